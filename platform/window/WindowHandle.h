@@ -1,0 +1,45 @@
+// What a window handle points at: the layer's record of one framework window.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Types.h"
+#include "platform/window/WindowSurface.h"
+
+class CWnd;
+class QWidget;
+
+namespace platform::gl {
+class WindowBackBuffer;
+}
+
+struct HWND__ {
+    HWND__();
+    ~HWND__();
+    HWND__(const HWND__&) = delete;
+    HWND__& operator=(const HWND__&) = delete;
+
+    CWnd* owner = nullptr;        // receives this window's messages
+    QWidget* widget = nullptr;    // shows it; null for a window with no widget (tests)
+    HWND parent = nullptr;
+    UINT id = 0;
+    DWORD style = 0;
+
+    // Client area in device pixels, kept current by the widget's resize events.
+    int clientWidth = 0;
+    int clientHeight = 0;
+
+    // The pixel format set on the window (1-based; 0 until SetPixelFormat).
+    int pixelFormat = 0;
+
+    platform::WindowSurface surface;
+    // The OpenGL back buffer bound while a context is current on this window.
+    std::unique_ptr<platform::gl::WindowBackBuffer> backBuffer;
+};
+
+namespace platform {
+
+// Every live window handle, to tell a stale or foreign handle from a real one.
+bool IsLiveWindow(HWND hwnd);
+
+}  // namespace platform
