@@ -1,0 +1,21 @@
+// Decoded resource images as Qt sees them.
+#pragma once
+
+#include "platform/resource/DibImage.h"
+
+#include <QIcon>
+#include <QImage>
+
+#include <cstdint>
+
+namespace platform::res {
+
+// A deep copy in QImage::Format_ARGB32 (same 0xAARRGGBB pixels).
+QImage ToQImage(const DecodedImage& image);
+
+// Every size of icon group `groupId` from the current resources; a null
+// QIcon when the group or any of its images is missing or malformed.
+// Needs a QGuiApplication, as every QPixmap does.
+QIcon LoadIcon(std::uint16_t groupId);
+
+} // namespace platform::res
