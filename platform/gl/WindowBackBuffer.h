@@ -1,11 +1,60 @@
-// A window's OpenGL back buffer: a framebuffer object of the client size.
+// A window's OpenGL back buffer: a framebuffer object of the client size in
+// device pixels, with an RGBA8 colour and (when the window's pixel format has
+// one) a 24-bit depth renderbuffer. It belongs to the context that made it
+// and keeps that context alive, so its names are always deleted there.
 #pragma once
+
+#include <memory>
+
+namespace platform {
+class WindowSurface;
+}
 
 namespace platform::gl {
 
+class EglContext;
+class Framebuffer;
+class Renderbuffer;
+
 class WindowBackBuffer {
 public:
-    virtual ~WindowBackBuffer() = default;
+    // Made with `context` current.
+    WindowBackBuffer(std::shared_ptr<EglContext> context, bool withDepth);
+    ~WindowBackBuffer();
+    WindowBackBuffer(const WindowBackBuffer&) = delete;
+    WindowBackBuffer& operator=(const WindowBackBuffer&) = delete;
+
+    bool BelongsTo(const EglContext& context) const { return context_.get() == &context; }
+    bool HasDepth() const { return depth_ != nullptr; }
+    EglContext& Context() const { return *context_; }
+
+    // With the context current: sizes the buffer to the client area and
+    // binds it for drawing and reading. A framebuffer object cannot have a
+    // zero side, so an empty client area keeps a 1x1 buffer.
+    void Bind(int width, int height);
+
+    // The client size the buffer stands for (a side may be 0).
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+
+    // With the context current: the finished frame into the surface, top row
+    // first, resizing the surface to the client size first.
+    void CopyInto(WindowSurface& surface) const;
+
+    // The framebuffer object's name, as glGetIntegerv reports the binding.
+    unsigned FramebufferName() const;
+
+private:
+    void Allocate(int width, int height);
+
+    std::shared_ptr<EglContext> context_;
+    std::unique_ptr<Framebuffer> framebuffer_;
+    std::unique_ptr<Renderbuffer> colour_;
+    std::unique_ptr<Renderbuffer> depth_;
+    int width_ = 0;
+    int height_ = 0;
+    int allocatedWidth_ = 0;
+    int allocatedHeight_ = 0;
 };
 
 }  // namespace platform::gl

@@ -1,0 +1,119 @@
+#include "platform/gl/WglApi.h"
+
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gl/EglContext.h"
+#include "platform/gl/OpenGL.h"
+#include "platform/gl/PixelFormatTable.h"
+#include "platform/gl/RenderingContext.h"
+#include "platform/gl/WindowBackBuffer.h"
+#include "platform/window/WindowHandle.h"
+#include "platform/window/WindowWidget.h"
+
+namespace {
+
+struct CurrentBinding {
+    HGLRC context = nullptr;
+    HDC dc = nullptr;
+};
+
+CurrentBinding& Current()
+{
+    thread_local CurrentBinding current;
+    return current;
+}
+
+void ReleaseCurrent()
+{
+    if (Current().context)
+        platform::gl::EglContext::ReleaseCurrent();
+    Current() = {};
+}
+
+// A window device context whose window has a pixel format.
+HWND DrawableWindow(HDC hdc)
+{
+    if (!hdc || hdc->kind != HDC__::Kind::Window || !platform::IsLiveWindow(hdc->window))
+        return nullptr;
+    return platform::gl::PixelFormatAt(hdc->window->pixelFormat) ? hdc->window : nullptr;
+}
+
+bool FormatHasDepth(HWND hwnd)
+{
+    return platform::gl::PixelFormatAt(hwnd->pixelFormat)->descriptor.cDepthBits > 0;
+}
+
+// With the context current: the window's back buffer, made anew when it
+// belongs to another context or no longer fits the window's format.
+platform::gl::WindowBackBuffer& BackBufferFor(HWND hwnd, HGLRC hrc)
+{
+    auto& buffer = hwnd->backBuffer;
+    const bool withDepth = FormatHasDepth(hwnd);
+    if (buffer && (!buffer->BelongsTo(*hrc->context) || buffer->HasDepth() != withDepth))
+        buffer.reset();
+    if (!buffer)
+        buffer = std::make_unique<platform::gl::WindowBackBuffer>(hrc->context, withDepth);
+    return *buffer;
+}
+
+}  // namespace
+
+HGLRC wglCreateContext(HDC hdc)
+{
+    if (!DrawableWindow(hdc))
+        return nullptr;
+    auto context = platform::gl::EglContext::Create();
+    return context ? new HGLRC__(std::move(context)) : nullptr;
+}
+
+BOOL wglDeleteContext(HGLRC hrc)
+{
+    if (!platform::gl::IsLiveContext(hrc))
+        return FALSE;
+    if (Current().context == hrc)
+        ReleaseCurrent();
+    delete hrc;
+    return TRUE;
+}
+
+BOOL wglMakeCurrent(HDC hdc, HGLRC hrc)
+{
+    if (!hrc) {
+        ReleaseCurrent();
+        return TRUE;
+    }
+    HWND hwnd = DrawableWindow(hdc);
+    if (!hwnd || !platform::gl::IsLiveContext(hrc) || !hrc->context->MakeCurrent()) {
+        ReleaseCurrent();
+        return FALSE;
+    }
+    auto& buffer = BackBufferFor(hwnd, hrc);
+    buffer.Bind(hwnd->clientWidth, hwnd->clientHeight);
+    if (!hrc->boundToWindowBefore) {
+        hrc->boundToWindowBefore = true;
+        glViewport(0, 0, buffer.Width(), buffer.Height());
+        glScissor(0, 0, buffer.Width(), buffer.Height());
+    }
+    Current() = {hrc, hdc};
+    return TRUE;
+}
+
+HGLRC wglGetCurrentContext() { return Current().context; }
+
+HDC wglGetCurrentDC() { return Current().dc; }
+
+BOOL SwapBuffers(HDC hdc)
+{
+    if (!hdc || hdc->kind != HDC__::Kind::Window || !platform::IsLiveWindow(hdc->window))
+        return FALSE;
+    HWND hwnd = hdc->window;
+    if (!hwnd->backBuffer)
+        return FALSE;
+    {
+        platform::gl::ScopedCurrentContext current(hwnd->backBuffer->Context());
+        if (!current.Ok())
+            return FALSE;
+        hwnd->backBuffer->CopyInto(hwnd->surface);
+    }
+    platform::SurfaceChanged(hwnd);
+    return TRUE;
+}

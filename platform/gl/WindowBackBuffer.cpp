@@ -1,0 +1,113 @@
+#include "platform/gl/WindowBackBuffer.h"
+
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/gl/EglContext.h"
+#include "platform/gl/GlObjects.h"
+#include "platform/gl/OpenGL.h"
+#include "platform/window/WindowSurface.h"
+
+namespace platform::gl {
+namespace {
+
+void FlipRows(uchar* bits, int rowBytes, int rows)
+{
+    std::vector<uchar> spare(static_cast<std::size_t>(rowBytes));
+    for (int top = 0, bottom = rows - 1; top < bottom; ++top, --bottom) {
+        uchar* a = bits + static_cast<std::ptrdiff_t>(top) * rowBytes;
+        uchar* b = bits + static_cast<std::ptrdiff_t>(bottom) * rowBytes;
+        std::memcpy(spare.data(), a, spare.size());
+        std::memcpy(a, b, spare.size());
+        std::memcpy(b, spare.data(), spare.size());
+    }
+}
+
+}  // namespace
+
+WindowBackBuffer::WindowBackBuffer(std::shared_ptr<EglContext> context, bool withDepth)
+    : context_(std::move(context)),
+      framebuffer_(std::make_unique<Framebuffer>()),
+      colour_(std::make_unique<Renderbuffer>()),
+      depth_(withDepth ? std::make_unique<Renderbuffer>() : nullptr)
+{
+    Allocate(1, 1);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_->Name());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_->Name());
+    if (depth_)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_->Name());
+}
+
+WindowBackBuffer::~WindowBackBuffer()
+{
+    // The names live in the context that made them, which may not be the
+    // current one now.
+    ScopedCurrentContext current(*context_);
+    if (!current.Ok()) {
+        // The names go with the context when it ends.
+        framebuffer_->Forget();
+        colour_->Forget();
+        if (depth_)
+            depth_->Forget();
+        return;
+    }
+    depth_.reset();
+    colour_.reset();
+    framebuffer_.reset();
+}
+
+unsigned WindowBackBuffer::FramebufferName() const { return framebuffer_->Name(); }
+
+void WindowBackBuffer::Allocate(int width, int height)
+{
+    if (width == allocatedWidth_ && height == allocatedHeight_)
+        return;
+    glBindRenderbuffer(GL_RENDERBUFFER, colour_->Name());
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    if (depth_) {
+        glBindRenderbuffer(GL_RENDERBUFFER, depth_->Name());
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    allocatedWidth_ = width;
+    allocatedHeight_ = height;
+}
+
+void WindowBackBuffer::Bind(int width, int height)
+{
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    Allocate(std::max(width_, 1), std::max(height_, 1));
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_->Name());
+}
+
+void WindowBackBuffer::CopyInto(WindowSurface& surface) const
+{
+    surface.Resize(width_, height_);
+    if (surface.IsEmpty())
+        return;
+    QImage& image = surface.Image();
+    uchar* bits = image.bits();
+    // A 32-bit row needs no padding, so the image is one block of rows.
+    const int rowBytes = static_cast<int>(image.bytesPerLine());
+
+    GLint previousRead = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previousRead);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_->Name());
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, rowBytes / 4);
+    const bool inverted = context_->CanPackInverted();
+    if (inverted)
+        glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
+    // 0xAARRGGBB words, whatever the byte order: the surface's own layout.
+    glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bits);
+    if (inverted)
+        glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
+    else
+        FlipRows(bits, rowBytes, height_);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
+}
+
+}  // namespace platform::gl

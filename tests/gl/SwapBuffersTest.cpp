@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "platform/gl/OpenGL.h"
+#include "tests/gl/BareWindow.h"
+
+using quelmar_test::BareWindow;
+using quelmar_test::ContextOwner;
+
+namespace {
+
+// Fills the lower `rows` rows of the back buffer (OpenGL counts from the
+// bottom) with one colour and the rest with another.
+void ClearInTwoBands(int width, int rows)
+{
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0, 0, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, width, rows);
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+struct SwapCase {
+    int width;
+    int height;
+};
+
+class SwapBuffersCopyTest : public ::testing::TestWithParam<SwapCase> {};
+
+TEST_P(SwapBuffersCopyTest, CopiesTheFrameIntoTheSurfaceTopRowFirst)
+{
+    const SwapCase c = GetParam();
+    BareWindow window(c.width, c.height);
+    ASSERT_TRUE(window.SetViewPixelFormat());
+    ContextOwner context(wglCreateContext(&window.dc));
+    ASSERT_TRUE(wglMakeCurrent(&window.dc, context.hrc));
+    ClearInTwoBands(c.width, 1);
+
+    ASSERT_TRUE(SwapBuffers(&window.dc));
+
+    const QImage& image = window.hwnd.surface.Image();
+    ASSERT_EQ(image.width(), c.width);
+    ASSERT_EQ(image.height(), c.height);
+    for (int x : {0, c.width - 1}) {
+        EXPECT_EQ(image.pixel(x, c.height - 1), 0xFFFF0000u) << x;
+        if (c.height > 1) {
+            EXPECT_EQ(image.pixel(x, 0), 0xFF0000FFu) << x;
+            EXPECT_EQ(image.pixel(x, c.height - 2), 0xFF0000FFu) << x;
+        }
+    }
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// Odd sizes, a single row, and one wider than tall.
+INSTANTIATE_TEST_SUITE_P(Sizes, SwapBuffersCopyTest,
+                         ::testing::Values(SwapCase{1, 1}, SwapCase{7, 5}, SwapCase{64, 1}, SwapCase{333, 211}));
+
+TEST(SwapBuffersTest, WorksAfterTheContextWasReleasedAndLeavesNothingCurrent)
+{
+    BareWindow window(10, 10);
+    ASSERT_TRUE(window.SetViewPixelFormat());
+    ContextOwner context(wglCreateContext(&window.dc));
+    ASSERT_TRUE(wglMakeCurrent(&window.dc, context.hrc));
+    ClearInTwoBands(10, 5);
+    wglMakeCurrent(&window.dc, nullptr);
+
+    ASSERT_TRUE(SwapBuffers(&window.dc));
+    EXPECT_EQ(window.hwnd.surface.Image().pixel(0, 9), 0xFFFF0000u);
+    EXPECT_EQ(window.hwnd.surface.Image().pixel(0, 0), 0xFF0000FFu);
+    EXPECT_EQ(wglGetCurrentContext(), nullptr);
+}
+
+TEST(SwapBuffersTest, FollowsAResizedClientArea)
+{
+    BareWindow window(10, 10);
+    ASSERT_TRUE(window.SetViewPixelFormat());
+    ContextOwner context(wglCreateContext(&window.dc));
+    ASSERT_TRUE(wglMakeCurrent(&window.dc, context.hrc));
+    wglMakeCurrent(nullptr, nullptr);
+
+    window.Resize(40, 12);
+    ASSERT_TRUE(wglMakeCurrent(&window.dc, context.hrc));
+    ClearInTwoBands(40, 6);
+    ASSERT_TRUE(SwapBuffers(&window.dc));
+    const QImage& image = window.hwnd.surface.Image();
+    EXPECT_EQ(image.size(), QSize(40, 12));
+    EXPECT_EQ(image.pixel(39, 11), 0xFFFF0000u);
+    EXPECT_EQ(image.pixel(39, 5), 0xFF0000FFu);
+}
+
+}  // namespace
