@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/framework/MessageMap.h"
+#include "platform/core/CommandIds.h"
 #include "platform/framework/Object.h"
 
 #define afx_msg

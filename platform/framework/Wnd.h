@@ -94,4 +94,8 @@ private:
     UINT m_currentMessage = 0;
     WPARAM m_currentWParam = 0;
     LPARAM m_currentLParam = 0;
+    // Set while a message is being handled; a handler may end this object
+    // (a frame deletes itself once its window is gone), and the dispatcher
+    // must then touch nothing of it.
+    bool* m_pDestroyedFlag = nullptr;
 };

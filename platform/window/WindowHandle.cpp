@@ -1,25 +1,45 @@
 #include "platform/window/WindowHandle.h"
 
-#include <unordered_set>
+#include <algorithm>
+#include <vector>
 
 #include "platform/gl/WindowBackBuffer.h"
 
 namespace {
 
-std::unordered_set<const HWND__*>& LiveWindows()
+// In creation order, so that children are visited as they were made.
+std::vector<HWND__*>& LiveWindows()
 {
-    static std::unordered_set<const HWND__*> windows;
+    static std::vector<HWND__*> windows;
     return windows;
 }
 
 }  // namespace
 
-HWND__::HWND__() { LiveWindows().insert(this); }
+HWND__::HWND__() { LiveWindows().push_back(this); }
 
-HWND__::~HWND__() { LiveWindows().erase(this); }
+HWND__::~HWND__()
+{
+    auto& windows = LiveWindows();
+    windows.erase(std::remove(windows.begin(), windows.end(), this), windows.end());
+}
 
 namespace platform {
 
-bool IsLiveWindow(HWND hwnd) { return hwnd && LiveWindows().count(hwnd) != 0; }
+bool IsLiveWindow(HWND hwnd)
+{
+    const auto& windows = LiveWindows();
+    return hwnd && std::find(windows.begin(), windows.end(), hwnd) != windows.end();
+}
+
+std::vector<HWND> ChildWindows(HWND parent)
+{
+    std::vector<HWND> children;
+    for (HWND w : LiveWindows()) {
+        if (w->parent == parent)
+            children.push_back(w);
+    }
+    return children;
+}
 
 }  // namespace platform

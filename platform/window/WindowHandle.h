@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/core/Types.h"
 #include "platform/window/WindowSurface.h"
@@ -32,6 +33,11 @@ struct HWND__ {
     // The pixel format set on the window (1-based; 0 until SetPixelFormat).
     int pixelFormat = 0;
 
+    // Repaint requests, for tests that must see a window invalidated once
+    // and whether its background was to be erased.
+    int invalidateCount = 0;
+    bool lastInvalidateErased = false;
+
     platform::WindowSurface surface;
     // The OpenGL back buffer bound while a context is current on this window.
     std::unique_ptr<platform::gl::WindowBackBuffer> backBuffer;
@@ -41,5 +47,9 @@ namespace platform {
 
 // Every live window handle, to tell a stale or foreign handle from a real one.
 bool IsLiveWindow(HWND hwnd);
+
+// The live windows whose parent is `parent` (nullptr: the top-level ones),
+// oldest first.
+std::vector<HWND> ChildWindows(HWND parent);
 
 }  // namespace platform

@@ -1,0 +1,22 @@
+// Everything the application code sees of the framework and the system.
+#pragma once
+
+#include "platform/core/CommandIds.h"
+#include "platform/core/Messages.h"
+#include "platform/core/Styles.h"
+#include "platform/core/Types.h"
+#include "platform/framework/App.h"
+#include "platform/framework/CmdTarget.h"
+#include "platform/framework/CommandLine.h"
+#include "platform/framework/ControlBar.h"
+#include "platform/framework/CreateContext.h"
+#include "platform/framework/Dialog.h"
+#include "platform/framework/DocTemplate.h"
+#include "platform/framework/Document.h"
+#include "platform/framework/Exception.h"
+#include "platform/framework/Frame.h"
+#include "platform/framework/Object.h"
+#include "platform/framework/String.h"
+#include "platform/framework/View.h"
+#include "platform/framework/Wnd.h"
+#include "platform/window/WindowApi.h"

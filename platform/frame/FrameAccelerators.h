@@ -1,0 +1,37 @@
+// The frame's accelerator keys: each runs its command, and only while the
+// command is enabled (a disabled command's key does nothing).
+#pragma once
+
+#include <QKeySequence>
+#include <optional>
+#include <vector>
+
+#include "platform/core/Types.h"
+
+class CFrameWnd;
+class QAction;
+class QWidget;
+
+namespace platform::res {
+struct Accelerator;
+}
+
+namespace platform::frame {
+
+// The Qt key sequence of an accelerator entry; nothing for a key Qt cannot name.
+std::optional<QKeySequence> KeySequenceFor(const res::Accelerator& accelerator);
+
+class FrameAccelerators {
+public:
+    FrameAccelerators(QWidget* window, const std::vector<res::Accelerator>& table, CFrameWnd* frame);
+    ~FrameAccelerators();
+    FrameAccelerators(const FrameAccelerators&) = delete;
+    FrameAccelerators& operator=(const FrameAccelerators&) = delete;
+
+    const std::vector<QAction*>& Actions() const { return actions_; }
+
+private:
+    std::vector<QAction*> actions_;
+};
+
+}  // namespace platform::frame

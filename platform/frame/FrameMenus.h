@@ -1,0 +1,45 @@
+// The frame's menu bar, built from its menu resource. Before a popup opens,
+// every item is enabled exactly when the frame's command route handles it,
+// and the recent-file entries take the place of their placeholder.
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Types.h"
+
+class CFrameWnd;
+class QAction;
+class QMainWindow;
+class QMenu;
+
+namespace platform::res {
+struct MenuTemplate;
+struct MenuItem;
+}
+
+namespace platform::frame {
+
+class FrameMenus {
+public:
+    FrameMenus(QMainWindow* window, const res::MenuTemplate& menu, CFrameWnd* frame);
+    ~FrameMenus();
+    FrameMenus(const FrameMenus&) = delete;
+    FrameMenus& operator=(const FrameMenus&) = delete;
+
+    // Brings a popup's items up to date, as just before it opens.
+    void UpdatePopup(QMenu* menu);
+    // The action of command nID (the first one), or null.
+    QAction* FindAction(UINT nID) const;
+    std::vector<QMenu*> Popups() const { return popups_; }
+
+private:
+    void AddItems(QMenu* menu, const std::vector<res::MenuItem>& items);
+    void UpdateRecentFiles(QMenu* menu, QAction* placeholder);
+
+    CFrameWnd* frame_;
+    std::vector<QMenu*> popups_;
+    std::vector<QAction*> commandActions_;
+    std::vector<QAction*> recentFileActions_;
+};
+
+}  // namespace platform::frame

@@ -1,0 +1,64 @@
+#include "platform/frame/FrameWidget.h"
+
+#include <QCloseEvent>
+#include <QStatusTipEvent>
+
+#include "platform/core/Messages.h"
+#include "platform/framework/Frame.h"
+#include "platform/window/WindowHandle.h"
+#include "platform/window/WindowWidget.h"
+
+namespace platform::frame {
+
+namespace {
+
+CFrameWnd* FrameOf(HWND hwnd, const QWidget* widget)
+{
+    if (!IsLiveWindow(hwnd) || hwnd->widget != widget)
+        return nullptr;
+    return dynamic_cast<CFrameWnd*>(hwnd->owner);
+}
+
+}  // namespace
+
+FrameWidget::FrameWidget(HWND hwnd) : hwnd_(hwnd)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    // Docking and floating are the frame's; nested docks are not.
+    setDockOptions(QMainWindow::AnimatedDocks);
+}
+
+bool FrameWidget::event(QEvent* event)
+{
+    if (event->type() == QEvent::StatusTip) {
+        // The frame's message pane shows the prompt; the idle message when
+        // the pointer or the highlight leaves a command.
+        if (CFrameWnd* frame = FrameOf(hwnd_, this)) {
+            const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+            if (tip.isEmpty())
+                frame->SetMessageText(AFX_IDS_IDLEMESSAGE);
+            else
+                frame->SetMessageText(tip.toUtf8().constData());
+        }
+        return true;
+    }
+    return QMainWindow::event(event);
+}
+
+void FrameWidget::closeEvent(QCloseEvent* event)
+{
+    // The frame decides: it destroys its window (which hides this widget),
+    // or keeps it when the user keeps it open.
+    event->ignore();
+    if (CFrameWnd* frame = FrameOf(hwnd_, this))
+        frame->SendMessage(WM_CLOSE);
+}
+
+void FrameWidget::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        SyncClientSize(hwnd_, this);
+}
+
+}  // namespace platform::frame

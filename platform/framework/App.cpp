@@ -1,0 +1,296 @@
+#include "platform/framework/App.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QSettings>
+#include <cstdio>
+
+#include "platform/dialog/FileDialog.h"
+#include "platform/framework/CallTrace.h"
+#include "platform/framework/DocTemplate.h"
+#include "platform/framework/Document.h"
+#include "platform/framework/Frame.h"
+#include "platform/framework/RecentFileList.h"
+
+IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
+
+BEGIN_MESSAGE_MAP(CWinApp, CCmdTarget)
+    ON_COMMAND(ID_APP_EXIT, OnAppExit)
+    ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnOpenRecentFile)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE16, OnUpdateRecentFileMenu)
+END_MESSAGE_MAP()
+
+namespace {
+
+CWinApp*& TheApp()
+{
+    static CWinApp* app = nullptr;
+    return app;
+}
+
+}  // namespace
+
+CWinApp* AfxGetApp() { return TheApp(); }
+
+void AfxEnableControlContainer(void*)
+{
+    // Controls are Qt widgets here; there is no separate container to enable.
+    platform::TraceCall("AfxEnableControlContainer");
+}
+
+CWinApp::CWinApp(LPCTSTR lpszAppName)
+{
+    if (lpszAppName) {
+        m_strAppName = lpszAppName;
+        m_pszAppName = m_strAppName;
+    }
+    TheApp() = this;
+}
+
+CWinApp::~CWinApp()
+{
+    if (TheApp() == this)
+        TheApp() = nullptr;
+}
+
+void CWinApp::ResolveAppName()
+{
+    if (m_pszAppName)
+        return;
+    if (!m_strAppName.LoadString(AFX_IDS_APP_TITLE))
+        m_strAppName = "Quelmar";
+    m_pszAppName = m_strAppName;
+}
+
+BOOL CWinApp::InitInstance() { return TRUE; }
+
+BOOL CWinApp::Enable3dControls()
+{
+    // Qt draws every control in the desktop's own style already.
+    platform::TraceCall("Enable3dControls");
+    return TRUE;
+}
+
+void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
+{
+    platform::TraceCall(std::string("SetRegistryKey ") + (lpszRegistryKey ? lpszRegistryKey : ""));
+    m_strRegistryKey = lpszRegistryKey;
+    m_pszRegistryKey = m_strRegistryKey;
+    m_pszProfileName = m_pszAppName;
+}
+
+namespace {
+
+// The settings of the registry key and profile: the desktop's configuration
+// folder, organisation and application named after them.
+std::unique_ptr<QSettings> OpenSettings(LPCTSTR registryKey, LPCTSTR profileName)
+{
+    const QString organisation = QString::fromUtf8(registryKey && *registryKey ? registryKey : "Quelmar");
+    const QString application = QString::fromUtf8(profileName && *profileName ? profileName : "Quelmar");
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organisation, application);
+}
+
+}  // namespace
+
+void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
+{
+    platform::TraceCall("LoadStdProfileSettings " + std::to_string(nMaxMRU));
+    m_recentFiles = std::make_unique<platform::RecentFileList>(nMaxMRU);
+    auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
+    m_recentFiles->Load(*settings);
+}
+
+void CWinApp::SaveStdProfileSettings()
+{
+    if (!m_recentFiles)
+        return;
+    auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
+    m_recentFiles->Save(*settings);
+    settings->sync();
+}
+
+CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
+{
+    auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
+    const QString key = QString::fromUtf8(lpszSection) + QLatin1Char('/') + QString::fromUtf8(lpszEntry);
+    const QVariant value = settings->value(key);
+    if (value.typeId() != QMetaType::QString)
+        return CString(lpszDefault);
+    return CString(value.toString().toStdString());
+}
+
+BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
+{
+    auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
+    const QString key = QString::fromUtf8(lpszSection) + QLatin1Char('/') + QString::fromUtf8(lpszEntry);
+    if (lpszValue)
+        settings->setValue(key, QString::fromUtf8(lpszValue));
+    else
+        settings->remove(key);
+    settings->sync();
+    return settings->status() == QSettings::NoError;
+}
+
+void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
+{
+    platform::TraceCall("AddDocTemplate");
+    if (pTemplate)
+        m_templates.emplace_back(pTemplate);
+}
+
+CDocTemplate* CWinApp::GetFirstDocTemplate() const
+{
+    return m_templates.empty() ? nullptr : m_templates.front().get();
+}
+
+void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
+{
+    platform::TraceCall("ParseCommandLine");
+    const platform::CommandLineText text = platform::ParseArguments(m_arguments, rCmdInfo);
+    if (!text.out.empty())
+        std::fputs(text.out.c_str(), stdout);
+    if (!text.err.empty())
+        std::fputs(text.err.c_str(), stderr);
+    std::fflush(stdout);
+}
+
+BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
+{
+    platform::TraceCall("ProcessShellCommand");
+    switch (rCmdInfo.m_nShellCommand) {
+    case CCommandLineInfo::FileNew:
+        OnFileNew();
+        return m_pMainWnd != nullptr;
+    case CCommandLineInfo::FileOpen:
+        return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo: {
+        // The page is printed with the main window hidden, and then the
+        // program ends.
+        m_nCmdShow = 0;  // SW_HIDE
+        CDocTemplate* docTemplate = GetFirstDocTemplate();
+        CDocument* doc = docTemplate ? docTemplate->OpenDocumentFile(rCmdInfo.m_strFileName, FALSE) : nullptr;
+        if (!doc || !m_pMainWnd) {
+            m_nExitCode = 1;
+            return FALSE;
+        }
+        if (rCmdInfo.m_nShellCommand == CCommandLineInfo::FilePrintTo)
+            m_strCommandLinePrinter = rCmdInfo.m_strPrinterName;
+        m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
+        return FALSE;
+    }
+    case CCommandLineInfo::AppExit:
+        m_nExitCode = rCmdInfo.m_nExitCode;
+        return FALSE;
+    case CCommandLineInfo::FileNothing:
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
+{
+    CDocTemplate* docTemplate = GetFirstDocTemplate();
+    if (!docTemplate || !lpszFileName)
+        return nullptr;
+    // The document and the recent-file list know a file by its full path.
+    const QString absolute = QFileInfo(QString::fromUtf8(lpszFileName)).absoluteFilePath();
+    return docTemplate->OpenDocumentFile(absolute.toUtf8().constData());
+}
+
+void CWinApp::CloseAllDocuments(BOOL bEndSession)
+{
+    for (auto& docTemplate : m_templates)
+        docTemplate->CloseAllDocuments(bEndSession);
+}
+
+BOOL CWinApp::SaveAllModified()
+{
+    for (auto& docTemplate : m_templates) {
+        if (!docTemplate->SaveAllModified())
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
+{
+    if (!m_recentFiles || !lpszPathName)
+        return;
+    m_recentFiles->Add(lpszPathName);
+    SaveStdProfileSettings();
+}
+
+std::vector<std::string> CWinApp::GetRecentFiles() const
+{
+    return m_recentFiles ? m_recentFiles->Entries() : std::vector<std::string>();
+}
+
+void CWinApp::OnFileNew()
+{
+    if (CDocTemplate* docTemplate = GetFirstDocTemplate())
+        docTemplate->OpenDocumentFile(nullptr);
+}
+
+void CWinApp::OnFileOpen()
+{
+    // The document string names no file type: every file is offered.
+    static const char kAllFiles[] = "All Files (*.*)\0*.*\0\0";
+    CFileDialog dialog(TRUE, nullptr, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST, nullptr, nullptr);
+    dialog.m_ofn.lpstrFilter = kAllFiles;
+    if (dialog.DoModal() != IDOK)
+        return;
+    OpenDocumentFile(dialog.GetPathName());
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_pMainWnd)
+        m_pMainWnd->SendMessage(WM_CLOSE);
+}
+
+BOOL CWinApp::OnOpenRecentFile(UINT nID)
+{
+    const std::size_t index = nID - ID_FILE_MRU_FILE1;
+    if (!m_recentFiles || index >= m_recentFiles->Entries().size())
+        return FALSE;
+    const std::string path = m_recentFiles->Entries()[index];
+    // A file that cannot be opened any more leaves the list.
+    if (OpenDocumentFile(path.c_str()) == nullptr) {
+        m_recentFiles->Remove(index);
+        SaveStdProfileSettings();
+    }
+    return TRUE;
+}
+
+void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
+{
+    const std::size_t index = pCmdUI->m_nID - ID_FILE_MRU_FILE1;
+    pCmdUI->Enable(m_recentFiles && index < m_recentFiles->Entries().size());
+}
+
+BOOL CWinApp::OnIdle(LONG)
+{
+    if (auto* frame = dynamic_cast<CFrameWnd*>(m_pMainWnd))
+        frame->OnIdleUpdateCmdUI();
+    return FALSE;
+}
+
+int CWinApp::Run()
+{
+    // The framework's idle time: just before the loop waits for events.
+    QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
+                     [this] { OnIdle(0); });
+    if (m_pMainWnd)
+        QApplication::exec();
+    return ExitInstance();
+}
+
+int CWinApp::ExitInstance()
+{
+    SaveStdProfileSettings();
+    return m_nExitCode;
+}

@@ -1,0 +1,131 @@
+#include "platform/framework/CommandLine.h"
+
+#include <cctype>
+
+#include "platform/framework/VersionText.h"
+
+namespace platform {
+
+std::string UsageText(const std::string& programName)
+{
+    return "Usage: " + programName + " [FILE]\n"
+           "       " + programName + " /p FILE\n"
+           "       " + programName + " /pt FILE PRINTER\n"
+           "\n"
+           "Shows the picture; opens FILE as its document when one is given.\n"
+           "\n"
+           "  /p FILE             print FILE's page on the chosen or default printer, then end\n"
+           "  /pt FILE PRINTER    print FILE's page on PRINTER, then end\n"
+           "  --help              show this help and end\n"
+           "  --version           show the version and end\n"
+           "\n"
+           "Qt's own options (for example -platform NAME) are accepted too.\n";
+}
+
+namespace {
+
+bool IsSwitch(const std::string& argument)
+{
+    return argument.size() > 1 && (argument[0] == '-' || argument[0] == '/');
+}
+
+// Switches are matched without their leading '/' or '-', case-insensitively,
+// as the framework does.
+std::string SwitchName(const std::string& argument)
+{
+    std::string name = argument.substr(argument.rfind("--", 0) == 0 ? 2 : 1);
+    for (char& c : name)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return name;
+}
+
+void Fail(CCommandLineInfo& info, CommandLineText& text, const std::string& programName, const std::string& why)
+{
+    info.m_nShellCommand = CCommandLineInfo::AppExit;
+    info.m_nExitCode = 2;
+    text.err += programName + ": " + why + "\nTry '" + programName + " --help' for more information.\n";
+}
+
+}  // namespace
+
+CommandLineText ParseArguments(const std::vector<std::string>& arguments, CCommandLineInfo& info)
+{
+    CommandLineText text;
+    const std::string programName = arguments.empty() ? std::string("quelmar") : [&] {
+        const std::string& path = arguments.front();
+        const std::size_t slash = path.find_last_of('/');
+        return slash == std::string::npos ? path : path.substr(slash + 1);
+    }();
+
+    std::vector<std::string> files;
+    bool print = false;
+    bool printTo = false;
+    bool onlyFiles = false;
+    for (std::size_t i = 1; i < arguments.size(); ++i) {
+        const std::string& argument = arguments[i];
+        // An absolute path is a file, not a switch, although it starts with '/'.
+        const bool looksLikePath = argument.size() > 1 && argument[0] == '/' && argument.find('/', 1) != std::string::npos;
+        if (onlyFiles || !IsSwitch(argument) || looksLikePath) {
+            files.push_back(argument);
+            continue;
+        }
+        if (argument == "--") {
+            onlyFiles = true;
+            continue;
+        }
+        const std::string name = SwitchName(argument);
+        if (name == "help" || name == "h" || name == "?") {
+            info.m_nShellCommand = CCommandLineInfo::AppExit;
+            info.m_nExitCode = 0;
+            text.out = UsageText(programName);
+            return text;
+        }
+        if (name == "version") {
+            info.m_nShellCommand = CCommandLineInfo::AppExit;
+            info.m_nExitCode = 0;
+            text.out = programName + " " + VersionString() + "\n";
+            return text;
+        }
+        if (name == "p") {
+            print = true;
+        } else if (name == "pt") {
+            printTo = true;
+        } else {
+            Fail(info, text, programName, "unknown option '" + argument + "'");
+            return text;
+        }
+    }
+
+    if (printTo) {
+        if (files.size() != 2) {
+            Fail(info, text, programName, "/pt needs a file and a printer");
+            return text;
+        }
+        info.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+        info.m_strFileName = files[0];
+        info.m_strPrinterName = files[1];
+        info.m_bShowSplash = FALSE;
+        return text;
+    }
+    if (files.size() > 1) {
+        Fail(info, text, programName, "only one file can be opened");
+        return text;
+    }
+    if (print) {
+        if (files.empty()) {
+            Fail(info, text, programName, "/p needs a file");
+            return text;
+        }
+        info.m_nShellCommand = CCommandLineInfo::FilePrint;
+        info.m_strFileName = files[0];
+        info.m_bShowSplash = FALSE;
+        return text;
+    }
+    if (!files.empty()) {
+        info.m_nShellCommand = CCommandLineInfo::FileOpen;
+        info.m_strFileName = files[0];
+    }
+    return text;
+}
+
+}  // namespace platform

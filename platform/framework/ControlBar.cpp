@@ -1,0 +1,279 @@
+#include "platform/framework/ControlBar.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "platform/framework/Frame.h"
+#include "platform/framework/ToolbarImages.h"
+#include "platform/resource/CurrentResources.h"
+#include "platform/resource/ToolbarResource.h"
+#include "platform/window/KeyboardIndicators.h"
+
+IMPLEMENT_DYNAMIC(CControlBar, CWnd)
+IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+IMPLEMENT_DYNAMIC(CStatusBar, CControlBar)
+
+BEGIN_MESSAGE_MAP(CControlBar, CWnd)
+    ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CControlBar::CControlBar() = default;
+
+CControlBar::~CControlBar()
+{
+    if (m_hWnd)
+        DestroyWindow();
+}
+
+BOOL CControlBar::CreateBar(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    if (!pParentWnd || !pParentWnd->GetSafeHwnd() || m_hWnd)
+        return FALSE;
+    // The bar styles live in the low word of the window style.
+    m_dwStyle = dwStyle & 0xFFFF;
+    const DWORD windowStyle = dwStyle & 0xFFFF0000u;
+    if (!CreateEx(0, nullptr, nullptr, windowStyle | WS_CHILD, 0, 0, CW_USEDEFAULT, CW_USEDEFAULT,
+                  pParentWnd->GetSafeHwnd(), nID))
+        return FALSE;
+    m_pDockSite = dynamic_cast<CFrameWnd*>(pParentWnd);
+    if (m_pDockSite)
+        m_pDockSite->AddControlBar(this);
+    return TRUE;
+}
+
+void CControlBar::OnDestroy()
+{
+    if (m_pDockSite)
+        m_pDockSite->RemoveControlBar(this);
+    m_pDockSite = nullptr;
+    CWnd::OnDestroy();
+}
+
+void CControlBar::PostNcDestroy() {}
+
+void CControlBar::SetBarStyle(DWORD dwStyle) { m_dwStyle = dwStyle; }
+
+void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY; }
+
+BOOL CControlBar::IsVisible() const
+{
+    QWidget* widget = GetWidget();
+    return widget && !widget->isHidden();
+}
+
+void CControlBar::OnUpdateCmdUI(CFrameWnd*) {}
+
+// ---------------------------------------------------------------------------
+
+CToolBar::CToolBar() = default;
+CToolBar::~CToolBar() = default;
+
+QWidget* CToolBar::CreateNativeWidget(const CREATESTRUCT&, QWidget* parentWidget)
+{
+    auto* toolbar = new QToolBar(parentWidget);
+    toolbar->setObjectName(QStringLiteral("toolbar"));
+    toolbar->setMovable(true);
+    toolbar->setFloatable(true);
+    toolbar->setAllowedAreas(Qt::NoToolBarArea);
+    return toolbar;
+}
+
+BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) { return CreateBar(pParentWnd, dwStyle, nID); }
+
+QToolBar* CToolBar::GetToolBarWidget() const { return qobject_cast<QToolBar*>(GetWidget()); }
+
+UINT CToolBar::GetItemID(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetCount() ? m_itemIds[static_cast<std::size_t>(nIndex)] : 0;
+}
+
+QAction* CToolBar::GetButtonAction(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetCount() ? m_actions[static_cast<std::size_t>(nIndex)] : nullptr;
+}
+
+BOOL CToolBar::LoadToolBar(UINT nIDResource)
+{
+    using namespace platform::res;
+    QToolBar* toolbar = GetToolBarWidget();
+    if (!toolbar)
+        return FALSE;
+    const auto data = CurrentResources().Find(kTypeToolbar, static_cast<std::uint16_t>(nIDResource));
+    if (!data)
+        return FALSE;
+    const std::optional<ToolbarResource> layout = ReadToolbar(*data);
+    if (!layout || layout->version != 1 || layout->buttonWidth == 0 || layout->buttonHeight == 0)
+        return FALSE;
+    std::size_t buttons = 0;
+    for (std::uint16_t id : layout->itemIds)
+        buttons += id != 0 ? 1 : 0;
+    const std::optional<std::vector<QPixmap>> images = platform::LoadToolbarButtonImages(
+        static_cast<std::uint16_t>(nIDResource), layout->buttonWidth, layout->buttonHeight, buttons);
+    if (!images)
+        return FALSE;
+
+    toolbar->clear();
+    m_itemIds.clear();
+    m_actions.clear();
+    toolbar->setIconSize(QSize(layout->buttonWidth, layout->buttonHeight));
+    std::size_t image = 0;
+    for (std::uint16_t id : layout->itemIds) {
+        m_itemIds.push_back(id);
+        if (id == 0) {
+            toolbar->addSeparator();
+            m_actions.push_back(nullptr);
+            continue;
+        }
+        QAction* action = toolbar->addAction(QIcon((*images)[image++]), QString());
+        action->setData(static_cast<uint>(id));
+        platform::DescribeCommandAction(action, id);
+        const UINT command = id;
+        QObject::connect(action, &QAction::triggered, toolbar, [this, command] {
+            if (m_pDockSite)
+                m_pDockSite->RunCommand(command);
+        });
+        m_actions.push_back(action);
+    }
+    SetBarStyle(m_dwStyle);
+    return TRUE;
+}
+
+void CToolBar::SetBarStyle(DWORD dwStyle)
+{
+    CControlBar::SetBarStyle(dwStyle);
+    // Tooltips and fly-by prompts are on only while their bar styles are.
+    for (std::size_t i = 0; i < m_actions.size(); ++i) {
+        QAction* action = m_actions[i];
+        if (!action)
+            continue;
+        platform::ApplyBarStyleToAction(action, m_itemIds[i], (dwStyle & CBRS_TOOLTIPS) != 0,
+                                        (dwStyle & CBRS_FLYBY) != 0);
+    }
+    if (QToolBar* toolbar = GetToolBarWidget()) {
+        toolbar->setFloatable((dwStyle & (CBRS_SIZE_DYNAMIC | CBRS_SIZE_FIXED)) != 0 || m_dwDockStyle != 0);
+    }
+}
+
+void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget)
+{
+    if (!pTarget)
+        return;
+    for (std::size_t i = 0; i < m_actions.size(); ++i) {
+        QAction* action = m_actions[i];
+        if (!action)
+            continue;
+        const CommandState state = pTarget->QueryCommandState(m_itemIds[i]);
+        action->setEnabled(state.enabled);
+        action->setCheckable(state.checked);
+        action->setChecked(state.checked);
+    }
+}
+
+// ---------------------------------------------------------------------------
+
+CStatusBar::CStatusBar() = default;
+CStatusBar::~CStatusBar() = default;
+
+QWidget* CStatusBar::CreateNativeWidget(const CREATESTRUCT&, QWidget* parentWidget)
+{
+    auto* statusBar = new QStatusBar(parentWidget);
+    statusBar->setObjectName(QStringLiteral("statusbar"));
+    statusBar->setSizeGripEnabled(true);
+    return statusBar;
+}
+
+BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) { return CreateBar(pParentWnd, dwStyle, nID); }
+
+QStatusBar* CStatusBar::GetStatusBarWidget() const { return qobject_cast<QStatusBar*>(GetWidget()); }
+
+BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
+{
+    QStatusBar* statusBar = GetStatusBarWidget();
+    if (!statusBar || nIDCount < 0 || (nIDCount > 0 && !lpIDArray))
+        return FALSE;
+    for (QLabel* pane : m_panes) {
+        statusBar->removeWidget(pane);
+        delete pane;
+    }
+    m_panes.clear();
+    m_paneIds.clear();
+    m_indicatorTexts.clear();
+
+    BOOL allLoaded = TRUE;
+    for (int i = 0; i < nIDCount; ++i) {
+        const UINT id = lpIDArray[i];
+        auto* pane = new QLabel(statusBar);
+        pane->setObjectName(QStringLiteral("pane%1").arg(i));
+        CString text;
+        if (id != ID_SEPARATOR) {
+            // An indicator is as wide as its text, so that it does not jump
+            // when the key state changes.
+            if (!text.LoadString(id))
+                allLoaded = FALSE;
+            pane->setText(QString::fromStdString(text.Str()));
+            pane->setMinimumWidth(pane->sizeHint().width());
+            pane->setAlignment(Qt::AlignCenter);
+            pane->setFrameShape(QFrame::Panel);
+            pane->setFrameShadow(QFrame::Sunken);
+            statusBar->addPermanentWidget(pane);
+        } else {
+            // The message pane starts with the idle message.
+            CString idle;
+            idle.LoadString(AFX_IDS_IDLEMESSAGE);
+            pane->setText(QString::fromStdString(idle.Str()));
+            statusBar->addWidget(pane, 1);
+        }
+        m_paneIds.push_back(id);
+        m_panes.push_back(pane);
+        m_indicatorTexts.push_back(text);
+    }
+    OnUpdateCmdUI(m_pDockSite);
+    return allLoaded;
+}
+
+UINT CStatusBar::GetItemID(int nIndex) const
+{
+    return nIndex >= 0 && nIndex < GetCount() ? m_paneIds[static_cast<std::size_t>(nIndex)] : 0;
+}
+
+BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText)
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return FALSE;
+    m_panes[static_cast<std::size_t>(nIndex)]->setText(QString::fromUtf8(lpszNewText ? lpszNewText : ""));
+    return TRUE;
+}
+
+CString CStatusBar::GetPaneText(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return CString();
+    return CString(m_panes[static_cast<std::size_t>(nIndex)]->text().toStdString());
+}
+
+BOOL CStatusBar::IsPaneOn(int nIndex) const
+{
+    if (nIndex < 0 || nIndex >= GetCount())
+        return FALSE;
+    return !m_panes[static_cast<std::size_t>(nIndex)]->text().isEmpty();
+}
+
+void CStatusBar::OnUpdateCmdUI(CFrameWnd*)
+{
+    const platform::KeyboardIndicatorState keys = platform::ReadKeyboardIndicators();
+    for (std::size_t i = 0; i < m_paneIds.size(); ++i) {
+        bool on = false;
+        switch (m_paneIds[i]) {
+        case ID_INDICATOR_CAPS: on = keys.capsLock; break;
+        case ID_INDICATOR_NUM: on = keys.numLock; break;
+        case ID_INDICATOR_SCRL: on = keys.scrollLock; break;
+        default: continue;
+        }
+        const QString text = on ? QString::fromStdString(m_indicatorTexts[i].Str()) : QString();
+        if (m_panes[i]->text() != text)
+            m_panes[i]->setText(text);
+    }
+}

@@ -1,0 +1,96 @@
+// Control bars: the toolbar of command buttons and the status bar of panes.
+// Both live in the frame, which shows and hides them by their window ids.
+#pragma once
+
+#include <vector>
+
+#include "platform/framework/Wnd.h"
+
+class CFrameWnd;
+class QAction;
+class QLabel;
+class QToolBar;
+class QStatusBar;
+
+class CControlBar : public CWnd {
+    DECLARE_DYNAMIC(CControlBar)
+public:
+    CControlBar();
+    ~CControlBar() override;
+
+    DWORD GetBarStyle() const { return m_dwStyle; }
+    virtual void SetBarStyle(DWORD dwStyle);
+    void EnableDocking(DWORD dwDockStyle);
+    DWORD GetEnabledAlignment() const { return m_dwDockStyle; }
+    CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
+    BOOL IsVisible() const;
+
+    // Brings enabled and checked states up to date from the frame's route.
+    virtual void OnUpdateCmdUI(CFrameWnd* pTarget);
+
+protected:
+    BOOL CreateBar(CWnd* pParentWnd, DWORD dwStyle, UINT nID);
+    void PostNcDestroy() override;
+    afx_msg void OnDestroy();
+
+    DWORD m_dwStyle = 0;
+    DWORD m_dwDockStyle = 0;
+    CFrameWnd* m_pDockSite = nullptr;
+
+    DECLARE_MESSAGE_MAP()
+};
+
+class CToolBar : public CControlBar {
+    DECLARE_DYNAMIC(CToolBar)
+public:
+    CToolBar();
+    ~CToolBar() override;
+
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
+    BOOL LoadToolBar(UINT nIDResource);
+    void SetBarStyle(DWORD dwStyle) override;
+
+    int GetCount() const { return static_cast<int>(m_itemIds.size()); }
+    UINT GetItemID(int nIndex) const;
+    QToolBar* GetToolBarWidget() const;
+    // The action of a button, or null for a separator or a bad index.
+    QAction* GetButtonAction(int nIndex) const;
+
+    void OnUpdateCmdUI(CFrameWnd* pTarget) override;
+
+protected:
+    QWidget* CreateNativeWidget(const CREATESTRUCT& cs, QWidget* parentWidget) override;
+
+private:
+    std::vector<UINT> m_itemIds;
+    std::vector<QAction*> m_actions;  // parallel to m_itemIds; null for separators
+};
+
+class CStatusBar : public CControlBar {
+    DECLARE_DYNAMIC(CStatusBar)
+public:
+    CStatusBar();
+    ~CStatusBar() override;
+
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_BOTTOM,
+                UINT nID = AFX_IDW_STATUS_BAR);
+    BOOL SetIndicators(const UINT* lpIDArray, int nIDCount);
+
+    int GetCount() const { return static_cast<int>(m_paneIds.size()); }
+    UINT GetItemID(int nIndex) const;
+    BOOL SetPaneText(int nIndex, LPCTSTR lpszNewText);
+    CString GetPaneText(int nIndex) const;
+    // Whether an indicator pane shows its text (its key state is on).
+    BOOL IsPaneOn(int nIndex) const;
+    QStatusBar* GetStatusBarWidget() const;
+
+    void OnUpdateCmdUI(CFrameWnd* pTarget) override;
+
+protected:
+    QWidget* CreateNativeWidget(const CREATESTRUCT& cs, QWidget* parentWidget) override;
+
+private:
+    std::vector<UINT> m_paneIds;
+    std::vector<QLabel*> m_panes;
+    std::vector<CString> m_indicatorTexts;
+};

@@ -1,0 +1,13 @@
+// The framework's exceptions travel as heap pointers (throw new CFileException),
+// and whoever catches one calls Delete on it.
+#pragma once
+
+#include "platform/framework/Object.h"
+
+class CException : public CObject {
+    DECLARE_DYNAMIC(CException)
+public:
+    // Shows the failure to the user in a message box; returns its answer.
+    virtual int ReportError(UINT nType = 0x30 /* MB_ICONEXCLAMATION */, UINT nMessageID = 0);
+    void Delete() { delete this; }
+};

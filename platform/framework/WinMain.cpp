@@ -1,0 +1,70 @@
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/framework/App.h"
+#include "platform/framework/CommandLine.h"
+#include "platform/framework/String.h"
+#include "platform/framework/Wnd.h"
+
+namespace {
+
+bool ArgumentsChoosePlatform(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "-platform") == 0 || std::strncmp(argv[i], "-platform=", 10) == 0)
+            return true;
+    }
+    return false;
+}
+
+bool HasDisplay(int argc, char** argv)
+{
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    return set("QT_QPA_PLATFORM") || set("DISPLAY") || set("WAYLAND_DISPLAY") || ArgumentsChoosePlatform(argc, argv);
+}
+
+}  // namespace
+
+int AfxWinMain(int argc, char** argv)
+{
+    CWinApp* app = AfxGetApp();
+    if (!app) {
+        std::fputs("quelmar: the program has no application object.\n", stderr);
+        return 1;
+    }
+
+    if (!HasDisplay(argc, argv)) {
+        // Answer --help and --version without a display; anything else needs one.
+        CCommandLineInfo info;
+        const platform::CommandLineText text =
+            platform::ParseArguments(std::vector<std::string>(argv, argv + argc), info);
+        if (info.m_nShellCommand == CCommandLineInfo::AppExit) {
+            std::fputs(text.out.c_str(), stdout);
+            std::fputs(text.err.c_str(), stderr);
+            return info.m_nExitCode;
+        }
+        std::fputs("quelmar: no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
+                   "Run it from a desktop session, under a virtual X server (xvfb-run -a build/quelmar),\n"
+                   "or without any display with QT_QPA_PLATFORM=offscreen.\n",
+                   stderr);
+        return 1;
+    }
+
+    QApplication qtApp(argc, argv);
+    // Qt has taken its own options out of the arguments.
+    for (const QString& argument : QCoreApplication::arguments())
+        app->m_arguments.push_back(argument.toStdString());
+
+    app->ResolveAppName();
+    if (!app->InitInstance()) {
+        if (app->m_pMainWnd)
+            app->m_pMainWnd->DestroyWindow();
+        return app->ExitInstance();
+    }
+    return app->Run();
+}
