@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/framework/CallTrace.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gl/DisplaySetting.h"
 #include "platform/gl/PixelFormatTable.h"
@@ -22,6 +23,7 @@ HWND WindowOf(HDC hdc)
 
 int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
 {
+    platform::TraceCall("ChoosePixelFormat");
     if (!WindowOf(hdc) || !ppfd)
         return 0;
     return platform::gl::ClosestPixelFormat(*ppfd, platform::gl::DisplayColorDepth());
@@ -29,6 +31,7 @@ int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
 
 BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR*)
 {
+    platform::TraceCall("SetPixelFormat");
     HWND hwnd = WindowOf(hdc);
     if (!hwnd || hwnd->pixelFormat != 0 || !platform::gl::PixelFormatAt(format))
         return FALSE;
@@ -38,6 +41,7 @@ BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR*)
 
 int DescribePixelFormat(HDC hdc, int iPixelFormat, UINT nBytes, LPPIXELFORMATDESCRIPTOR ppfd)
 {
+    platform::TraceCall("DescribePixelFormat");
     if (!WindowOf(hdc))
         return 0;
     const int count = static_cast<int>(platform::gl::PixelFormats().size());
@@ -52,6 +56,7 @@ int DescribePixelFormat(HDC hdc, int iPixelFormat, UINT nBytes, LPPIXELFORMATDES
 
 int GetPixelFormat(HDC hdc)
 {
+    platform::TraceCall("GetPixelFormat");
     HWND hwnd = WindowOf(hdc);
     return hwnd ? hwnd->pixelFormat : 0;
 }

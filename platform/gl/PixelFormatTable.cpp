@@ -50,6 +50,12 @@ constexpr std::array<PixelFormatEntry, 4> kFormats = {{
     {Palettized(0), 8},
 }};
 
+std::span<const PixelFormatEntry>& FormatsInForce()
+{
+    static std::span<const PixelFormatEntry> formats = kFormats;
+    return formats;
+}
+
 // How far a format is from a request: a missing capability the request
 // names costs more than an unwanted one it did not.
 int Distance(const PIXELFORMATDESCRIPTOR& request, const PIXELFORMATDESCRIPTOR& format)
@@ -74,23 +80,25 @@ int Distance(const PIXELFORMATDESCRIPTOR& request, const PIXELFORMATDESCRIPTOR& 
 
 }  // namespace
 
-std::span<const PixelFormatEntry> PixelFormats() { return kFormats; }
+std::span<const PixelFormatEntry> PixelFormats() { return FormatsInForce(); }
 
 const PixelFormatEntry* PixelFormatAt(int format)
 {
-    if (format < 1 || format > static_cast<int>(kFormats.size()))
+    const auto formats = PixelFormats();
+    if (format < 1 || format > static_cast<int>(formats.size()))
         return nullptr;
-    return &kFormats[static_cast<std::size_t>(format - 1)];
+    return &formats[static_cast<std::size_t>(format - 1)];
 }
 
 int ClosestPixelFormat(const PIXELFORMATDESCRIPTOR& request, int displayDepth)
 {
     int best = 0;
     int bestDistance = std::numeric_limits<int>::max();
-    for (std::size_t i = 0; i < kFormats.size(); ++i) {
-        if (kFormats[i].displayDepth != displayDepth)
+    const auto formats = PixelFormats();
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        if (formats[i].displayDepth != displayDepth)
             continue;
-        const int distance = Distance(request, kFormats[i].descriptor);
+        const int distance = Distance(request, formats[i].descriptor);
         if (distance < bestDistance) {
             bestDistance = distance;
             best = static_cast<int>(i) + 1;
@@ -98,5 +106,13 @@ int ClosestPixelFormat(const PIXELFORMATDESCRIPTOR& request, int displayDepth)
     }
     return best;
 }
+
+ScopedPixelFormatTable::ScopedPixelFormatTable(std::vector<PixelFormatEntry> formats)
+    : formats_(std::move(formats)), previous_(FormatsInForce())
+{
+    FormatsInForce() = formats_;
+}
+
+ScopedPixelFormatTable::~ScopedPixelFormatTable() { FormatsInForce() = previous_; }
 
 }  // namespace platform::gl

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "platform/gl/PixelFormatDescriptor.h"
 
@@ -28,5 +29,19 @@ int ClosestPixelFormat(const PIXELFORMATDESCRIPTOR& request, int displayDepth);
 
 // The entry for a 1-based format number, or nullptr when out of range.
 const PixelFormatEntry* PixelFormatAt(int format);
+
+// Puts another table in force for its lifetime, so that formats the layer
+// does not offer (other bit counts, other flags) can be exercised.
+class ScopedPixelFormatTable {
+public:
+    explicit ScopedPixelFormatTable(std::vector<PixelFormatEntry> formats);
+    ~ScopedPixelFormatTable();
+    ScopedPixelFormatTable(const ScopedPixelFormatTable&) = delete;
+    ScopedPixelFormatTable& operator=(const ScopedPixelFormatTable&) = delete;
+
+private:
+    std::vector<PixelFormatEntry> formats_;
+    std::span<const PixelFormatEntry> previous_;
+};
 
 }  // namespace platform::gl

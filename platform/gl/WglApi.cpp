@@ -1,5 +1,6 @@
 #include "platform/gl/WglApi.h"
 
+#include "platform/framework/CallTrace.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gl/EglContext.h"
 #include "platform/gl/OpenGL.h"
@@ -59,6 +60,7 @@ platform::gl::WindowBackBuffer& BackBufferFor(HWND hwnd, HGLRC hrc)
 
 HGLRC wglCreateContext(HDC hdc)
 {
+    platform::TraceCall("wglCreateContext");
     if (!DrawableWindow(hdc))
         return nullptr;
     auto context = platform::gl::EglContext::Create();
@@ -67,6 +69,7 @@ HGLRC wglCreateContext(HDC hdc)
 
 BOOL wglDeleteContext(HGLRC hrc)
 {
+    platform::TraceCall("wglDeleteContext");
     if (!platform::gl::IsLiveContext(hrc))
         return FALSE;
     if (Current().context == hrc)
@@ -77,6 +80,7 @@ BOOL wglDeleteContext(HGLRC hrc)
 
 BOOL wglMakeCurrent(HDC hdc, HGLRC hrc)
 {
+    platform::TraceCall(hrc ? "wglMakeCurrent" : "wglMakeCurrent NULL");
     if (!hrc) {
         ReleaseCurrent();
         return TRUE;
@@ -103,6 +107,7 @@ HDC wglGetCurrentDC() { return Current().dc; }
 
 BOOL SwapBuffers(HDC hdc)
 {
+    platform::TraceCall("SwapBuffers");
     if (!hdc || hdc->kind != HDC__::Kind::Window || !platform::IsLiveWindow(hdc->window))
         return FALSE;
     HWND hwnd = hdc->window;
