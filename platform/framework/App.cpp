@@ -145,6 +145,12 @@ CDocTemplate* CWinApp::GetFirstDocTemplate() const
     return m_templates.empty() ? nullptr : m_templates.front().get();
 }
 
+void CWinApp::DeleteDocTemplates()
+{
+    CloseAllDocuments(TRUE);
+    m_templates.clear();
+}
+
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
     platform::TraceCall("ParseCommandLine");
@@ -286,7 +292,9 @@ int CWinApp::Run()
                      [this] { OnIdle(0); });
     if (m_pMainWnd)
         QApplication::exec();
-    return ExitInstance();
+    const int exitCode = ExitInstance();
+    DeleteDocTemplates();
+    return exitCode;
 }
 
 int CWinApp::ExitInstance()

@@ -47,6 +47,8 @@ public:
     void CloseAllDocuments(BOOL bEndSession);
     BOOL SaveAllModified();
     CDocTemplate* GetFirstDocTemplate() const;
+    // Closes every document and gives the templates back, as at exit.
+    void DeleteDocTemplates();
 
     // The recent-file list, newest first.
     virtual void AddToRecentFileList(LPCTSTR lpszPathName);

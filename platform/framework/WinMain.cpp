@@ -64,7 +64,9 @@ int AfxWinMain(int argc, char** argv)
     if (!app->InitInstance()) {
         if (app->m_pMainWnd)
             app->m_pMainWnd->DestroyWindow();
-        return app->ExitInstance();
+        const int exitCode = app->ExitInstance();
+        app->DeleteDocTemplates();
+        return exitCode;
     }
     return app->Run();
 }

@@ -4,8 +4,10 @@
 #include <QScreen>
 #include <QWidget>
 #include <cmath>
+#include <string>
 
 #include "platform/core/Styles.h"
+#include "platform/framework/CallTrace.h"
 #include "platform/framework/Wnd.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
@@ -59,6 +61,7 @@ BOOL InvalidateRect(HWND hWnd, const RECT*, BOOL bErase)
 
 BOOL UpdateWindow(HWND hWnd)
 {
+    platform::TraceCall("UpdateWindow");
     if (!platform::IsLiveWindow(hWnd))
         return FALSE;
     if (hWnd->widget && hWnd->widget->isVisible())
@@ -68,6 +71,7 @@ BOOL UpdateWindow(HWND hWnd)
 
 BOOL ShowWindow(HWND hWnd, int nCmdShow)
 {
+    platform::TraceCall("ShowWindow " + std::to_string(nCmdShow));
     if (!platform::IsLiveWindow(hWnd) || !hWnd->widget)
         return FALSE;
     QWidget* widget = hWnd->widget;
