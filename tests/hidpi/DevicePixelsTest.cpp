@@ -1,0 +1,36 @@
+// On a desktop scaled by 2 the framework counts device pixels: screen
+// metrics, the frame's placement, client rectangles and size messages.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "platform/window/WindowHandle.h"
+#include "platform/window/WindowWidget.h"
+#include "tests/app/AppFixture.h"
+
+namespace app_test {
+namespace {
+
+using DevicePixels = AppFixture;
+
+TEST_F(DevicePixels, MetricsPlacementAndClientAreasAreDevicePixels)
+{
+    ASSERT_DOUBLE_EQ(QGuiApplication::primaryScreen()->devicePixelRatio(), 2.0);
+    EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1600);
+    EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1200);
+    ASSERT_TRUE(StartApp());
+    QWidget* window = Frame()->GetWidget();
+    EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 800, 600));
+
+    CView* view = Frame()->GetActiveView();
+    RECT client{};
+    view->GetClientRect(&client);
+    EXPECT_EQ(client.right, view->GetWidget()->width() * 2);
+    EXPECT_EQ(client.bottom, view->GetWidget()->height() * 2);
+    // The size the view was last told of is the same count.
+    EXPECT_EQ(view->m_hWnd->clientWidth, client.right);
+    EXPECT_EQ(view->m_hWnd->clientHeight, client.bottom);
+    EXPECT_EQ(view->m_hWnd->surface.Width(), client.right);
+}
+
+}  // namespace
+}  // namespace app_test
