@@ -8,36 +8,16 @@
 
 #include "platform/gl/OpenGL.h"
 #include "tests/gl/BareWindow.h"
+#include "tests/view/SceneRender.h"
 #include "tests/view/ViewProbe.h"
 
 using quelmar_test::BareWindow;
 using quelmar_test::ContextOwner;
+using quelmar_test::RenderScene;
+using quelmar_test::Rendered;
 using quelmar_test::ViewProbe;
 
 namespace {
-
-struct Rendered {
-    QImage image;
-    GLenum error = GL_NO_ERROR;
-};
-
-// A fresh context per picture, as the view's window gets: light set up once,
-// the projection for the size, one scene, one swap.
-Rendered RenderScene(int width, int height, int paints = 1)
-{
-    BareWindow window(width, height);
-    EXPECT_TRUE(window.SetViewPixelFormat());
-    ContextOwner context(wglCreateContext(&window.dc));
-    EXPECT_TRUE(wglMakeCurrent(&window.dc, context.hrc));
-    ViewProbe view;
-    view.SetupLighting();
-    view.SetupProjection(width, height);
-    for (int i = 0; i < paints; ++i) {
-        view.DrawScene();
-        SwapBuffers(&window.dc);
-    }
-    return {window.hwnd.surface.Image().copy(), glGetError()};
-}
 
 // Where a point on the scene's rod axis (its y axis) lands in the image, top
 // row first, from the same transformation the scene makes.

@@ -1,0 +1,55 @@
+// The application's only view: an OpenGL drawing surface that shows the lit
+// scene, and the window image that printing and saving use.
+#pragma once
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include "image/DibImage.h"
+#include "platform/Framework.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/gl/Wgl.h"
+
+class CQuelmarView : public CView {
+protected:  // create from serialization only
+    CQuelmarView();
+    DECLARE_DYNCREATE(CQuelmarView)
+
+// Attributes
+public:
+    CPalette m_cPalette;
+    HGLRC m_hrc;
+    CClientDC* m_pDC;
+    CDibImage m_dib;
+
+// Overrides
+public:
+    ~CQuelmarView() override;
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+    void OnDraw(CDC* pDC) override;  // overridden to draw this view
+protected:
+    BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
+    void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+    void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
+
+// Implementation
+protected:
+    void CreateRGBPalette();
+    // Called with the view's rendering context current.
+    void SetupLighting();
+    void SetupProjection(int cx, int cy);
+    void DrawScene();
+
+private:
+    // The printed or previewed page, laid out from m_dib.
+    void DrawPrintedPage(CDC* pDC);
+
+// Generated message map functions
+protected:
+    afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
+    afx_msg void OnDestroy();
+    afx_msg void OnSize(UINT nType, int cx, int cy);
+    afx_msg void OnFileSave();
+    afx_msg void OnFileSaveAs();
+    DECLARE_MESSAGE_MAP()
+};
