@@ -1,0 +1,111 @@
+// Bitmaps, and the copies between devices and bitmaps.
+#include <algorithm>
+#include <cstring>
+
+#include "platform/gdi/BitmapRecord.h"
+#include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/DibPixels.h"
+#include "platform/gdi/GdiApi.h"
+#include "platform/gdi/Stretch.h"
+
+using platform::gdi::FindObjectOf;
+using platform::gdi::ObjectType;
+
+namespace {
+
+HDC__* LiveDc(HDC hdc) { return FindObjectOf<HDC__>(hdc, ObjectType::DeviceContext); }
+
+}  // namespace
+
+HBITMAP CreateDIBSection(HDC hDC, const BITMAPINFO* pbmi, UINT usage, void** ppvBits, HANDLE hSection, DWORD)
+{
+    if (ppvBits)
+        *ppvBits = nullptr;
+    if ((hDC && !LiveDc(hDC)) || !pbmi || usage != DIB_RGB_COLORS || hSection ||
+        !platform::gdi::IsSupportedDibHeader(pbmi->bmiHeader))
+        return nullptr;
+    const BITMAPINFOHEADER& header = pbmi->bmiHeader;
+    const long long height = header.biHeight < 0 ? -static_cast<long long>(header.biHeight) : header.biHeight;
+    auto memory = platform::gdi::PixelMemory::Allocate(
+        static_cast<std::size_t>(platform::gdi::PixelByteCount(header.biWidth, height)));
+    if (memory.Empty())
+        return nullptr;
+    auto* section = new platform::gdi::DibSection(header, std::move(memory));
+    if (ppvBits)
+        *ppvBits = section->Bits();
+    return section;
+}
+
+HBITMAP CreateCompatibleBitmap(HDC hDC, int cx, int cy)
+{
+    if (!LiveDc(hDC) || cx <= 0 || cy <= 0 || platform::gdi::PixelByteCount(cx, cy) < 0)
+        return nullptr;
+    return new platform::gdi::DeviceBitmap(cx, cy);
+}
+
+BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
+                int wSrc, int hSrc, DWORD rop)
+{
+    HDC__* destinationDc = LiveDc(hdcDest);
+    HDC__* sourceDc = LiveDc(hdcSrc);
+    if (!destinationDc || !sourceDc || rop != SRCCOPY)
+        return FALSE;
+    platform::gdi::PixelStore* destination = destinationDc->Pixels();
+    platform::gdi::PixelStore* source = sourceDc->Pixels();
+    if (!destination || !source)
+        return FALSE;
+
+    // The whole of one picture onto the whole of another of the same size:
+    // share the pixels until either side writes.
+    const bool wholeOntoWhole = xDest == 0 && yDest == 0 && xSrc == 0 && ySrc == 0 && wDest == wSrc &&
+                                hDest == hSrc && wDest == destination->Width() && hDest == destination->Height() &&
+                                wSrc == source->Width() && hSrc == source->Height();
+    if (wholeOntoWhole && destination != source) {
+        if (const QImage* shared = source->SharedImage(); shared && destination->AdoptSharedImage(*shared))
+            return TRUE;
+    }
+
+    const platform::gdi::PixelRows from = source->ForReading();
+    const platform::gdi::PixelRows to = destination->ForWriting();
+    if (from.Empty() || to.Empty())
+        return FALSE;
+    platform::gdi::Stretch(to, {xDest, yDest, wDest, hDest}, from, {xSrc, ySrc, wSrc, hSrc});
+    return TRUE;
+}
+
+int GetDIBits(HDC hDC, HBITMAP hbm, UINT start, UINT cLines, LPVOID bits, LPBITMAPINFO lpbmi, UINT usage)
+{
+    auto* bitmap = FindObjectOf<HBITMAP__>(hbm, ObjectType::Bitmap);
+    if (!LiveDc(hDC) || !bitmap || !bits || !lpbmi || usage != DIB_RGB_COLORS ||
+        !platform::gdi::IsSupportedDibHeader(lpbmi->bmiHeader))
+        return 0;
+    const platform::gdi::PixelRows from = bitmap->ForReading();
+    if (from.Empty())
+        return 0;
+
+    const BITMAPINFOHEADER& header = lpbmi->bmiHeader;
+    const bool bottomUp = header.biHeight > 0;
+    const long long dibHeight = bottomUp ? header.biHeight : -static_cast<long long>(header.biHeight);
+    const long long lines = std::min<long long>(std::min<long long>(dibHeight, from.height), start + 0LL + cLines);
+    if (start >= lines)
+        return 0;
+    const int width = std::min(static_cast<int>(header.biWidth), from.width);
+    const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(header.biWidth) * 4;
+    auto* out = static_cast<std::uint8_t*>(bits);
+    // Scan line s of a bottom-up DIB is row s counted from the bottom of the picture.
+    for (long long s = start; s < lines; ++s) {
+        const int row = static_cast<int>(bottomUp ? from.height - 1 - s : s);
+        platform::gdi::CopyRow(reinterpret_cast<std::uint32_t*>(out + (s - start) * rowBytes), from.Row(row), width,
+                               from.fourthByte, 0);
+    }
+    return static_cast<int>(lines - start);
+}
+
+int StretchDIBits(HDC hDC, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc, int SrcWidth,
+                  int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop)
+{
+    HDC__* dc = LiveDc(hDC);
+    return dc ? dc->StretchDIBits(xDest, yDest, DestWidth, DestHeight, xSrc, ySrc, SrcWidth, SrcHeight, lpBits,
+                                  lpbmi, iUsage, rop)
+              : 0;
+}

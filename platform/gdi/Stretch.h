@@ -1,0 +1,26 @@
+// Copying pixels from one rectangle to another, stretched or shrunk by
+// nearest neighbour, and converted to the destination's fourth byte.
+#pragma once
+
+#include "platform/gdi/PixelRows.h"
+
+namespace platform::gdi {
+
+// A rectangle by origin and extent; a negative extent mirrors the picture
+// along that axis, as the system's stretching calls do.
+struct Extent {
+    int x;
+    int y;
+    int width;
+    int height;
+};
+
+// Copies `from` of `source` onto `to` of `destination`. Parts of either
+// rectangle outside its pixels are left alone.
+void Stretch(const PixelRows& destination, Extent to, const PixelRows& source, Extent from);
+
+// Copies `count` pixels of one row, giving each the destination's fourth byte.
+void CopyRow(std::uint32_t* destination, const std::uint32_t* source, int count, std::uint32_t sourceFourthByte,
+             std::uint32_t destinationFourthByte);
+
+}  // namespace platform::gdi

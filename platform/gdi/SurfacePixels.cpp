@@ -1,0 +1,34 @@
+#include "platform/gdi/SurfacePixels.h"
+
+#include "platform/gdi/DeviceImage.h"
+#include "platform/window/WindowSurface.h"
+
+namespace platform::gdi {
+
+int SurfacePixels::Width() const { return surface_ ? surface_->Width() : 0; }
+int SurfacePixels::Height() const { return surface_ ? surface_->Height() : 0; }
+
+PixelRows SurfacePixels::ForReading()
+{
+    return surface_ ? RowsForReading(surface_->Image()) : PixelRows{};
+}
+
+PixelRows SurfacePixels::ForWriting()
+{
+    return surface_ ? RowsForWriting(surface_->Image()) : PixelRows{};
+}
+
+const QImage* SurfacePixels::SharedImage()
+{
+    return surface_ && IsDeviceFormat(surface_->Image()) ? &surface_->Image() : nullptr;
+}
+
+bool SurfacePixels::AdoptSharedImage(const QImage& image)
+{
+    if (!surface_ || image.size() != surface_->Image().size() || !IsDeviceFormat(image))
+        return false;
+    surface_->Image() = image;
+    return true;
+}
+
+}  // namespace platform::gdi
