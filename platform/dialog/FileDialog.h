@@ -1,0 +1,99 @@
+// The framework's file dialog: Open or Save, on Qt's own (non-native) file
+// dialog, with the framework's overwrite and create prompts.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/CommandIds.h"
+#include "platform/core/Types.h"
+#include "platform/framework/Object.h"
+#include "platform/framework/String.h"
+
+class CWnd;
+
+#define OFN_READONLY        0x00000001
+#define OFN_OVERWRITEPROMPT 0x00000002
+#define OFN_HIDEREADONLY    0x00000004
+#define OFN_NOCHANGEDIR     0x00000008
+#define OFN_PATHMUSTEXIST   0x00000800
+#define OFN_FILEMUSTEXIST   0x00001000
+#define OFN_CREATEPROMPT    0x00002000
+
+struct OPENFILENAME {
+    DWORD lStructSize;
+    HWND hwndOwner;
+    // Pairs of NUL-terminated texts (shown name, then patterns separated by
+    // ';'), ended by an empty text.
+    LPCTSTR lpstrFilter;
+    DWORD nFilterIndex;     // 1-based
+    LPTSTR lpstrFile;       // the initial name in, the chosen path out
+    DWORD nMaxFile;
+    LPCTSTR lpstrInitialDir;
+    LPCTSTR lpstrTitle;
+    DWORD Flags;
+    LPCTSTR lpstrDefExt;
+};
+
+class CFileDialog : public CObject {
+    DECLARE_DYNAMIC(CFileDialog)
+public:
+    // lpszFilter is in the framework's form: "Name|*.ext|Other|*.a;*.b||".
+    explicit CFileDialog(BOOL bOpenFileDialog, LPCTSTR lpszDefExt = nullptr, LPCTSTR lpszFileName = nullptr,
+                         DWORD dwFlags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, LPCTSTR lpszFilter = nullptr,
+                         CWnd* pParentWnd = nullptr);
+    CFileDialog(const CFileDialog&) = delete;
+    CFileDialog& operator=(const CFileDialog&) = delete;
+
+    OPENFILENAME m_ofn;
+
+    // IDOK when a file was chosen (and, unless OFN_NOCHANGEDIR, the current
+    // directory is then the chosen file's folder), IDCANCEL otherwise.
+    virtual int DoModal();
+
+    CString GetPathName() const;   // the full path
+    CString GetFileName() const;   // name and extension
+    CString GetFileTitle() const;  // name without folder and extension
+    CString GetFileExt() const;    // extension without its dot; empty when none
+
+protected:
+    BOOL m_bOpenFileDialog;
+
+private:
+    std::string m_strFilter;       // the NUL-separated form of the constructor's filter
+    std::vector<char> m_fileBuffer;
+    CWnd* m_pParentWnd;
+};
+
+namespace platform::dialog {
+
+struct FileDialogRequest {
+    bool openFile = false;
+    std::string title;
+    std::string initialName;
+    std::string initialFolder;
+    std::vector<std::pair<std::string, std::string>> filters;  // shown name, patterns
+    DWORD flags = 0;
+    std::string defaultExtension;
+};
+
+struct FileDialogAnswer {
+    int result = IDCANCEL;
+    std::string path;  // relative names are taken from the current directory
+};
+
+using FileDialogResponder = std::function<FileDialogAnswer(const FileDialogRequest&)>;
+
+// While a responder is set it stands in for the user in the dialog window:
+// DoModal asks it instead of showing the dialog, then prompts (through
+// AfxMessageBox) and changes directory as for a name chosen on screen. A
+// prompt answered no asks the responder again. Returns the responder set
+// before; an empty function puts the screen back.
+FileDialogResponder SetFileDialogResponder(FileDialogResponder responder);
+
+// The pairs of a NUL-separated filter.
+std::vector<std::pair<std::string, std::string>> ParseFilter(LPCTSTR filter);
+
+}  // namespace platform::dialog

@@ -1,0 +1,33 @@
+#include "platform/dialog/FilePrompts.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
+
+#include "platform/dialog/FileDialog.h"
+#include "platform/dialog/MessageBox.h"
+
+namespace platform::dialog {
+
+bool ConfirmChosenFile(const std::string& path, DWORD flags, bool openFile)
+{
+    struct stat st {};
+    const bool exists = ::stat(path.c_str(), &st) == 0;
+    const std::string name = std::filesystem::path(path).filename().string();
+    if (exists && !openFile && (flags & OFN_OVERWRITEPROMPT)) {
+        const std::string text = name + " exists already.\nDo you want to replace it?";
+        return AfxMessageBox(text.c_str(), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
+    }
+    if (!exists && openFile && (flags & OFN_FILEMUSTEXIST)) {
+        const std::string text = name + "\nThere is no such file. Check the name and try again.";
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (!exists && (flags & OFN_CREATEPROMPT)) {
+        const std::string text = name + " does not exist yet.\nDo you want to create it?";
+        return AfxMessageBox(text.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
+    }
+    return true;
+}
+
+}  // namespace platform::dialog

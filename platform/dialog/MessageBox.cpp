@@ -1,0 +1,98 @@
+#include "platform/dialog/MessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include "platform/framework/String.h"
+
+namespace platform::dialog {
+namespace {
+
+// The string resource that holds the application's name.
+constexpr UINT kApplicationTitleId = 57344;
+
+MessageBoxResponder& Responder()
+{
+    static MessageBoxResponder responder;
+    return responder;
+}
+
+QMessageBox::Icon IconFor(UINT type)
+{
+    switch (type & MB_ICONMASK) {
+    case MB_ICONSTOP: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONINFORMATION: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+struct ButtonChoice {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+std::vector<ButtonChoice> ButtonsFor(UINT type)
+{
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+        return {{QMessageBox::Abort, IDABORT}, {QMessageBox::Retry, IDRETRY}, {QMessageBox::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL:
+        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL: return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default: return {{QMessageBox::Ok, IDOK}};
+    }
+}
+
+int ShowOnScreen(const MessageBoxRequest& request)
+{
+    QMessageBox box(IconFor(request.type), QString::fromStdString(request.caption),
+                    QString::fromStdString(request.text), QMessageBox::NoButton, QApplication::activeWindow());
+    const std::vector<ButtonChoice> choices = ButtonsFor(request.type);
+    for (const ButtonChoice& choice : choices)
+        box.addButton(choice.button);
+    const std::size_t defaultIndex = (request.type & MB_DEFBUTTON2) && choices.size() > 1 ? 1 : 0;
+    box.setDefaultButton(choices[defaultIndex].button);
+    box.exec();
+    const auto pressed = box.standardButton(box.clickedButton());
+    for (const ButtonChoice& choice : choices) {
+        if (choice.button == pressed)
+            return choice.result;
+    }
+    // Closed without a button: the box's cancel answer, or its only button.
+    for (const ButtonChoice& choice : choices) {
+        if (choice.result == IDCANCEL)
+            return IDCANCEL;
+    }
+    return choices.size() == 1 ? choices.front().result : IDCANCEL;
+}
+
+}  // namespace
+
+MessageBoxResponder SetMessageBoxResponder(MessageBoxResponder responder)
+{
+    return std::exchange(Responder(), std::move(responder));
+}
+
+std::string ApplicationTitle()
+{
+    CString title;
+    if (title.LoadString(kApplicationTitleId))
+        return title.Str();
+    return "Quelmar";
+}
+
+}  // namespace platform::dialog
+
+int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
+{
+    using namespace platform::dialog;
+    const MessageBoxRequest request{ApplicationTitle(), lpszText ? lpszText : "", nType};
+    if (Responder())
+        return Responder()(request);
+    return ShowOnScreen(request);
+}
