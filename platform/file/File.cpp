@@ -1,0 +1,187 @@
+#include "platform/file/File.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+
+#include "platform/file/SafeReplacement.h"
+
+IMPLEMENT_DYNAMIC(CFile, CObject)
+
+namespace {
+
+constexpr UINT kAccessMask = 0x0003;
+
+// Opens an existing file for reading or writing, never waiting on a FIFO;
+// only regular files and character devices are files here.
+int OpenExisting(const char* path, int flags, platform::file::UniqueFd& fd)
+{
+    fd.Reset(::open(path, flags | O_CLOEXEC | O_NONBLOCK, 0666));
+    if (!fd.IsOpen())
+        return errno;
+    struct stat st {};
+    if (::fstat(fd.Get(), &st) != 0)
+        return errno;
+    if (S_ISDIR(st.st_mode))
+        return EISDIR;
+    if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode))
+        return ENXIO;
+    const int status = ::fcntl(fd.Get(), F_GETFL);
+    if (status == -1 || ::fcntl(fd.Get(), F_SETFL, status & ~O_NONBLOCK) == -1)
+        return errno;
+    return 0;
+}
+
+}  // namespace
+
+CFile::CFile() = default;
+
+CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags)
+{
+    CFileException error;
+    if (!Open(lpszFileName, nOpenFlags, &error))
+        AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
+}
+
+CFile::~CFile()
+{
+    if (m_hFile != hFileNull)
+        Abort();
+}
+
+BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
+{
+    if (m_hFile != hFileNull)
+        Abort();
+    m_strFileName = lpszFileName;
+
+    const UINT access = nOpenFlags & kAccessMask;
+    const int accessFlags = access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY;
+    const bool creating = (nOpenFlags & modeCreate) != 0;
+    const std::string path = lpszFileName ? lpszFileName : "";
+
+    int error = 0;
+    if (creating && !(nOpenFlags & modeNoTruncate) && access != modeRead) {
+        auto created = std::make_unique<platform::file::CreatedFile>();
+        error = platform::file::CreatedFile::Open(path, access == modeReadWrite, *created);
+        if (!error) {
+            m_hFile = created->Fd();
+            m_pCreated = std::move(created);
+        }
+    } else {
+        platform::file::UniqueFd fd;
+        error = OpenExisting(path.c_str(), accessFlags | (creating ? O_CREAT : 0), fd);
+        if (!error)
+            m_hFile = fd.Release();
+    }
+
+    if (error) {
+        if (pError) {
+            pError->m_cause = CFileException::OsErrorToException(error);
+            pError->m_lOsError = error;
+            pError->m_strFileName = m_strFileName;
+        }
+        return FALSE;
+    }
+    return TRUE;
+}
+
+UINT CFile::Read(void* lpBuf, UINT nCount)
+{
+    auto* out = static_cast<char*>(lpBuf);
+    UINT done = 0;
+    while (done < nCount) {
+        const ssize_t got = ::read(m_hFile, out + done, nCount - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            ThrowLastError(errno);
+        if (got == 0)
+            break;
+        done += static_cast<UINT>(got);
+    }
+    return done;
+}
+
+void CFile::Write(const void* lpBuf, UINT nCount)
+{
+    const auto* in = static_cast<const char*>(lpBuf);
+    UINT done = 0;
+    while (done < nCount) {
+        const ssize_t put = ::write(m_hFile, in + done, nCount - done);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            ThrowLastError(errno);
+        if (put == 0)
+            ThrowLastError(ENOSPC);
+        done += static_cast<UINT>(put);
+    }
+}
+
+LONG CFile::Seek(LONG lOff, UINT nFrom)
+{
+    const int whence = nFrom == current ? SEEK_CUR : nFrom == end ? SEEK_END : SEEK_SET;
+    const off_t position = ::lseek(m_hFile, lOff, whence);
+    if (position < 0)
+        ThrowLastError(errno);
+    return static_cast<LONG>(position);
+}
+
+void CFile::Flush()
+{
+    if (m_hFile != hFileNull && ::fsync(m_hFile) != 0 && errno != EINVAL)
+        ThrowLastError(errno);
+}
+
+void CFile::Close()
+{
+    if (m_hFile == hFileNull)
+        return;
+    int error = 0;
+    if (m_pCreated) {
+        error = m_pCreated->Commit();
+        m_pCreated.reset();
+    } else {
+        error = ::close(m_hFile) == 0 ? 0 : errno;
+    }
+    m_hFile = hFileNull;
+    if (error)
+        ThrowLastError(error);
+}
+
+void CFile::Abort()
+{
+    if (m_hFile == hFileNull)
+        return;
+    if (m_pCreated) {
+        m_pCreated->Discard();
+        m_pCreated.reset();
+    } else {
+        ::close(m_hFile);
+    }
+    m_hFile = hFileNull;
+}
+
+DWORD CFile::GetLength() const
+{
+    struct stat st {};
+    if (::fstat(m_hFile, &st) != 0)
+        ThrowLastError(errno);
+    return static_cast<DWORD>(st.st_size);
+}
+
+DWORD CFile::GetPosition() const
+{
+    const off_t position = ::lseek(m_hFile, 0, SEEK_CUR);
+    if (position < 0)
+        ThrowLastError(errno);
+    return static_cast<DWORD>(position);
+}
+
+CString CFile::GetFileName() const { return CString(std::filesystem::path(m_strFileName.Str()).filename().string()); }
+
+void CFile::ThrowLastError(int error) const { CFileException::ThrowOsError(error, m_strFileName); }

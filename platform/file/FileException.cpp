@@ -1,0 +1,108 @@
+#include "platform/file/FileException.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+#include "platform/dialog/MessageBox.h"
+
+IMPLEMENT_DYNAMIC(CFileException, CException)
+
+namespace {
+
+// "%1" stands for the file's name.
+const char* CauseText(int cause)
+{
+    switch (cause) {
+    case CFileException::none: return "No error was reported for %1.";
+    case CFileException::fileNotFound: return "The file %1 does not exist.";
+    case CFileException::badPath: return "The path %1 is not valid.";
+    case CFileException::tooManyOpenFiles: return "%1 could not be opened: too many files are open.";
+    case CFileException::accessDenied: return "%1 cannot be accessed: access was refused.";
+    case CFileException::invalidFile: return "%1 is not an open file.";
+    case CFileException::removeCurrentDir: return "%1 is the current folder and cannot be removed.";
+    case CFileException::directoryFull: return "The folder has no room for %1.";
+    case CFileException::badSeek: return "The position in %1 could not be changed.";
+    case CFileException::hardIO: return "The device reported an error while %1 was accessed.";
+    case CFileException::sharingViolation: return "%1 is in use and cannot be accessed.";
+    case CFileException::lockViolation: return "A locked part of %1 was accessed.";
+    case CFileException::diskFull: return "The disk is full: %1 could not be written.";
+    case CFileException::endOfFile: return "The end of %1 was reached unexpectedly.";
+    default: return "An unexpected error occurred while %1 was accessed.";
+    }
+}
+
+}  // namespace
+
+CFileException::CFileException(int cause, LONG lOsError, LPCTSTR lpszArchiveName)
+    : m_cause(cause), m_lOsError(lOsError), m_strFileName(lpszArchiveName)
+{
+}
+
+CString CFileException::GetErrorMessage() const
+{
+    std::string text = CauseText(m_cause);
+    const std::string name = m_strFileName.IsEmpty() ? std::string("an unnamed file") : m_strFileName.Str();
+    text.replace(text.find("%1"), 2, name);
+    if (m_lOsError > 0) {
+        text += "\n\n";
+        text += std::strerror(m_lOsError);
+        text += '.';
+    }
+    return CString(std::move(text));
+}
+
+BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext) const
+{
+    if (pnHelpContext)
+        *pnHelpContext = 0;
+    if (!lpszError || nMaxError == 0)
+        return FALSE;
+    const CString text = GetErrorMessage();
+    const std::size_t length = std::min<std::size_t>(text.Str().size(), nMaxError - 1);
+    std::memcpy(lpszError, text.Str().data(), length);
+    lpszError[length] = '\0';
+    return TRUE;
+}
+
+int CFileException::ReportError(UINT nType, UINT) { return AfxMessageBox(GetErrorMessage(), nType); }
+
+int CFileException::OsErrorToException(LONG lOsError)
+{
+    switch (lOsError) {
+    case 0: return none;
+    case ENOENT: return fileNotFound;
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP:
+    case EINVAL: return badPath;
+    case EMFILE:
+    case ENFILE: return tooManyOpenFiles;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case ENXIO:
+    case ETXTBSY: return accessDenied;
+    case EBADF: return invalidFile;
+    case ESPIPE: return badSeek;
+    case EIO: return hardIO;
+    case EBUSY: return sharingViolation;
+    case ENOLCK: return lockViolation;
+    case ENOSPC:
+    case EFBIG:
+    case EDQUOT: return diskFull;
+    default: return generic;
+    }
+}
+
+void CFileException::ThrowOsError(LONG lOsError, LPCTSTR lpszFileName)
+{
+    AfxThrowFileException(OsErrorToException(lOsError), lOsError, lpszFileName);
+}
+
+void AfxThrowFileException(int cause, LONG lOsError, LPCTSTR lpszFileName)
+{
+    throw new CFileException(cause, lOsError, lpszFileName);
+}
