@@ -31,7 +31,7 @@ void CDocument::SetTitle(LPCTSTR lpszTitle)
 void CDocument::SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU)
 {
     m_strPathName = lpszPathName;
-    SetTitle(platform::DocumentTitleForPath(m_strPathName).c_str());
+    SetTitle(platform::DocumentTitleForPath(m_strPathName.Str()).c_str());
     if (bAddToMRU) {
         if (CWinApp* app = AfxGetApp())
             app->AddToRecentFileList(m_strPathName);
