@@ -15,6 +15,7 @@
 #include "platform/framework/CreateContext.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/View.h"
+#include "platform/print/PreviewPane.h"
 #include "platform/resource/AcceleratorTable.h"
 #include "platform/resource/CurrentResources.h"
 #include "platform/resource/QtImages.h"
@@ -237,7 +238,52 @@ void CFrameWnd::OnPaletteChanged(CWnd* pFocusWnd) { CWnd::OnPaletteChanged(pFocu
 
 BOOL CFrameWnd::OnQueryNewPalette() { return CWnd::OnQueryNewPalette(); }
 
-void CFrameWnd::OnSetPreviewMode(BOOL bPreview) { m_bPreviewMode = bPreview; }
+void CFrameWnd::OnSetPreviewMode(BOOL bPreview)
+{
+    auto* window = qobject_cast<QMainWindow*>(GetWidget());
+    if (!window || (bPreview != FALSE) == (m_bPreviewMode != FALSE))
+        return;
+    if (bPreview) {
+        if (!m_pPreviewPane)
+            return;
+        // The view steps aside, kept for its return; the frame's toolbars give
+        // way to the preview's own.
+        m_pViewWidgetInPreview = window->takeCentralWidget();
+        if (m_pViewWidgetInPreview)
+            m_pViewWidgetInPreview->hide();
+        window->setCentralWidget(m_pPreviewPane);
+        m_barsHiddenForPreview.clear();
+        for (CControlBar* bar : m_controlBars) {
+            if (qobject_cast<QToolBar*>(bar->GetWidget()) && bar->IsVisible()) {
+                bar->GetWidget()->hide();
+                m_barsHiddenForPreview.push_back(bar);
+            }
+        }
+        m_pPreviewPane->show();
+        m_bPreviewMode = TRUE;
+        return;
+    }
+    platform::print::PreviewPane* pane = m_pPreviewPane;
+    m_pPreviewPane = nullptr;
+    m_bPreviewMode = FALSE;
+    if (pane)
+        pane->End();
+    QWidget* shown = window->takeCentralWidget();
+    if (m_pViewWidgetInPreview) {
+        window->setCentralWidget(m_pViewWidgetInPreview);
+        m_pViewWidgetInPreview->show();
+        m_pViewWidgetInPreview = nullptr;
+    }
+    for (CControlBar* bar : m_barsHiddenForPreview)
+        bar->GetWidget()->show();
+    m_barsHiddenForPreview.clear();
+    // The preview may be closing from one of its own buttons: it goes once
+    // that button's handler has returned.
+    if (shown) {
+        shown->hide();
+        shown->deleteLater();
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Docking and bars.

@@ -18,6 +18,9 @@ namespace platform::frame {
 class FrameMenus;
 class FrameAccelerators;
 }
+namespace platform::print {
+class PreviewPane;
+}
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
@@ -63,6 +66,10 @@ public:
     // Print preview takes the view's place until it is closed.
     virtual void OnSetPreviewMode(BOOL bPreview);
     BOOL IsInPreviewMode() const { return m_bPreviewMode; }
+    // The preview that OnSetPreviewMode(TRUE) shows in the view's place. From
+    // then on the frame's window holds it, and closing the preview ends it.
+    void SetPreviewPane(platform::print::PreviewPane* pPane) { m_pPreviewPane = pPane; }
+    platform::print::PreviewPane* GetPreviewPane() const { return m_pPreviewPane; }
 
     CString m_strTitle;
 
@@ -89,6 +96,9 @@ private:
     UINT m_nIDResource = 0;
     DWORD m_dwDockStyle = 0;
     BOOL m_bPreviewMode = FALSE;
+    platform::print::PreviewPane* m_pPreviewPane = nullptr;
+    QWidget* m_pViewWidgetInPreview = nullptr;        // the view's widget, set aside
+    std::vector<CControlBar*> m_barsHiddenForPreview;  // the bars the preview's toolbar replaced
     std::vector<CControlBar*> m_controlBars;
     std::unique_ptr<platform::frame::FrameMenus> m_menus;
     std::unique_ptr<platform::frame::FrameAccelerators> m_accelerators;

@@ -1,12 +1,114 @@
-// The view's print commands and print loop.
+// The view's print commands: the print job on the printer the dialog, Print
+// Setup, the command line or the system chose, and its defaults for the
+// print loop's steps.
+#include <QPainter>
+#include <QPrinter>
+#include <cstdio>
+#include <string>
+
+#include "platform/core/CommandIds.h"
+#include "platform/dialog/MessageBox.h"
 #include "platform/framework/App.h"
+#include "platform/framework/Document.h"
 #include "platform/framework/View.h"
+#include "platform/print/CurrentCommand.h"
+#include "platform/print/PageDc.h"
+#include "platform/print/PainterDc.h"
+#include "platform/print/PrintInfo.h"
+#include "platform/print/PrintLoop.h"
+
+namespace {
+
+// Print and print-without-dialog share the handler; the command that reached
+// the view, directly or through its frame, tells which one runs.
+bool IsDirectPrint(const CWnd& view)
+{
+    for (const CWnd* window = &view; window; window = window->GetParent()) {
+        if (const UINT command = platform::print::CommandBeingHandled(*window))
+            return command == ID_FILE_PRINT_DIRECT;
+    }
+    return false;
+}
+
+// A print without a dialog runs with no window to show a message in (the
+// command line's), so its failures go to the error stream and the exit status.
+void ReportFailure(const CPrintInfo& info, const std::string& message)
+{
+    CWinApp* app = AfxGetApp();
+    if (info.m_bDirect) {
+        std::fprintf(stderr, "quelmar: %s\n", message.c_str());
+        if (app)
+            app->m_nExitCode = 1;
+        return;
+    }
+    AfxMessageBox(message.c_str());
+}
+
+CString CommandLinePrinter()
+{
+    CWinApp* app = AfxGetApp();
+    return app ? app->m_strCommandLinePrinter : CString();
+}
+
+}  // namespace
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+
 void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
+
 void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
+
 void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
-BOOL CView::DoPreparePrinting(CPrintInfo*) { return FALSE; }
-void CView::OnFilePrint() {}
-void CView::OnFilePrintPreview() {}
-void CWinApp::OnFilePrintSetup() {}
+
+BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+{
+    CPrintDialog& dialog = *pInfo->m_pPD;
+    if (pInfo->m_bPreview || pInfo->m_bDirect) {
+        const CString named = pInfo->m_bDirect ? CommandLinePrinter() : CString();
+        if (dialog.GetDefaults(named))
+            return TRUE;
+        if (!named.IsEmpty()) {
+            ReportFailure(*pInfo, "there is no printer named \"" + named.Str() + "\"");
+            return FALSE;
+        }
+        // No printer is available without asking: the user picks one.
+        return dialog.DoModal() == IDOK ? TRUE : FALSE;
+    }
+    // The dialog opens on the chosen or default printer, when there is one.
+    dialog.GetDefaults();
+    return dialog.DoModal() == IDOK ? TRUE : FALSE;
+}
+
+void CView::OnFilePrint()
+{
+    CPrintInfo printInfo;
+    printInfo.m_bDirect = IsDirectPrint(*this) ? TRUE : FALSE;
+    if (!OnPreparePrinting(&printInfo)) {
+        if (printInfo.m_bDirect && AfxGetApp() && AfxGetApp()->m_nExitCode == 0)
+            AfxGetApp()->m_nExitCode = 1;
+        return;
+    }
+
+    QPrinter& printer = printInfo.m_pPD->Printer();
+    if (CDocument* document = GetDocument())
+        printer.setDocName(QString::fromStdString(document->GetTitle().Str()));
+    const std::string device = printInfo.m_pPD->GetDeviceName().Str();
+
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        ReportFailure(printInfo, "the printer \"" + device + "\" could not start the page");
+        return;
+    }
+    {
+        platform::print::PageDc page(std::make_unique<platform::print::PainterDc>(
+            HDC__::Kind::Printer, painter, platform::print::PainterDc::Colours::AsGiven));
+        printInfo.m_rectDraw = {0, 0, printer.width(), printer.height()};
+        OnBeginPrinting(&page.Dc(), &printInfo);
+        platform::print::PrintPages(*this, page.Dc(), printInfo, [&printer] { return printer.newPage(); });
+        OnEndPrinting(&page.Dc(), &printInfo);
+    }
+    // Ending the painter finishes the file or hands the job to the queue, so
+    // the job is complete when the command returns.
+    if (!painter.end())
+        ReportFailure(printInfo, "the page could not be finished on \"" + device + "\"");
+}

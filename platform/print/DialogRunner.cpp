@@ -1,0 +1,31 @@
+#include "platform/print/DialogRunner.h"
+
+#include <QDialog>
+
+namespace platform::print {
+
+namespace {
+
+DialogRunner& CurrentRunner()
+{
+    static DialogRunner runner;
+    return runner;
+}
+
+}  // namespace
+
+int RunDialog(QDialog& dialog)
+{
+    if (const DialogRunner& runner = CurrentRunner())
+        return runner(dialog);
+    return dialog.exec();
+}
+
+ScopedDialogRunner::ScopedDialogRunner(DialogRunner runner) : previous_(std::move(CurrentRunner()))
+{
+    CurrentRunner() = std::move(runner);
+}
+
+ScopedDialogRunner::~ScopedDialogRunner() { CurrentRunner() = std::move(previous_); }
+
+}  // namespace platform::print

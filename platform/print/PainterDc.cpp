@@ -1,0 +1,123 @@
+#include "platform/print/PainterDc.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/gdi/DibPixels.h"
+#include "platform/gdi/Stretch.h"
+
+namespace platform::print {
+
+namespace {
+
+// The printer's default font: the desktop's sans face, small enough that a
+// line of it fits the 80-pixel gaps of a page laid out in 600-dpi pixels.
+constexpr double kDefaultFontPoints = 8.0;
+
+QFont DefaultPrinterFont(QPaintDevice* device)
+{
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(kDefaultFontPoints);
+    return device ? QFont(font, device) : font;
+}
+
+QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(color), GetBValue(color)); }
+
+constexpr std::uint32_t kOpaque = 0xFF000000u;
+
+}  // namespace
+
+COLORREF GreyOf(COLORREF color)
+{
+    const int luminance = (GetRValue(color) * 299 + GetGValue(color) * 587 + GetBValue(color) * 114 + 500) / 1000;
+    const BYTE grey = static_cast<BYTE>(luminance);
+    return RGB(grey, grey, grey);
+}
+
+int DefaultFontPixelHeight(int dotsPerInch)
+{
+    QFont font = DefaultPrinterFont(nullptr);
+    font.setPixelSize(static_cast<int>(kDefaultFontPoints * dotsPerInch / 72.0 + 0.5));
+    return QFontMetrics(font).height();
+}
+
+PainterDc::PainterDc(Kind kind, QPainter& painter, Colours colours)
+    : HDC__(kind), painter_(painter), colours_(colours), outputColor_(textColor)
+{
+}
+
+PainterDc::~PainterDc() = default;
+
+COLORREF PainterDc::SetTextColor(COLORREF color)
+{
+    outputColor_ = colours_ == Colours::Grey ? GreyOf(color) : color;
+    return HDC__::SetTextColor(color);
+}
+
+BOOL PainterDc::TextOut(int x, int y, LPCTSTR text, int count)
+{
+    if (!text || count < 0)
+        return FALSE;
+    const QString string = QString::fromUtf8(text, count);
+    painter_.save();
+    painter_.setFont(DefaultPrinterFont(painter_.device()));
+    const QFontMetrics metrics = painter_.fontMetrics();
+    const QRect box(x, y, metrics.horizontalAdvance(string), metrics.height());
+    // GDI's default background: opaque white behind the text's cell.
+    if (!box.isEmpty())
+        painter_.fillRect(box, Qt::white);
+    painter_.setPen(ToQColor(outputColor_));
+    painter_.drawText(QPoint(x, y + metrics.ascent()), string);
+    painter_.restore();
+    return TRUE;
+}
+
+const QImage& PainterDc::ImageOf(const void* bits, const BITMAPINFO* info)
+{
+    if (bits == imageBits_ && std::memcmp(&info->bmiHeader, &imageHeader_, sizeof imageHeader_) == 0)
+        return image_;
+    const gdi::PixelRows rows = gdi::DibRows(info, bits);
+    QImage image(rows.width, rows.height, QImage::Format_RGB32);
+    for (int y = 0; y < rows.height; ++y)
+        gdi::CopyRow(reinterpret_cast<std::uint32_t*>(image.scanLine(y)), rows.Row(y), rows.width, rows.fourthByte,
+                     kOpaque);
+    image_ = colours_ == Colours::Grey ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+    imageBits_ = bits;
+    imageHeader_ = info->bmiHeader;
+    return image_;
+}
+
+int PainterDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                             int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
+{
+    if (rop != SRCCOPY || usage != DIB_RGB_COLORS || !bits || !info ||
+        !gdi::IsSupportedDibHeader(info->bmiHeader) || destWidth == 0 || destHeight == 0 || srcWidth == 0 ||
+        srcHeight == 0)
+        return 0;
+    const QImage& image = ImageOf(bits, info);
+    // A bottom-up DIB counts its source rows from the bottom of the picture.
+    const int sourceTop = info->bmiHeader.biHeight > 0 ? image.height() - ySrc - srcHeight : ySrc;
+    QRect source(xSrc, sourceTop, srcWidth, srcHeight);
+    QRect target(xDest, yDest, destWidth, destHeight);
+    // A negative extent on one side only mirrors the picture along that axis.
+    const bool mirrorX = (destWidth < 0) != (srcWidth < 0);
+    const bool mirrorY = (destHeight < 0) != (srcHeight < 0);
+    source = source.normalized();
+    target = QRect(std::min(xDest, xDest + destWidth), std::min(yDest, yDest + destHeight), std::abs(destWidth),
+                   std::abs(destHeight));
+    painter_.save();
+    painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (mirrorX || mirrorY)
+        painter_.drawImage(target, image.copy(source).mirrored(mirrorX, mirrorY));
+    else
+        painter_.drawImage(target, image, source);
+    painter_.restore();
+    return std::abs(srcHeight);
+}
+
+}  // namespace platform::print

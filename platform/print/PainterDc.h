@@ -1,0 +1,57 @@
+// A device context that draws through a QPainter in the device's pixels: the
+// printer's page (a QPainter on the QPrinter) or the print preview's page (a
+// QPainter on the preview's recording of the printer). Text comes in the
+// printer's default font on an opaque white background, as GDI writes it.
+#pragma once
+
+#include <QImage>
+
+#include "platform/gdi/DeviceContext.h"
+
+class QPainter;
+
+namespace platform::print {
+
+class PainterDc final : public HDC__ {
+public:
+    enum class Colours { AsGiven, Grey };
+
+    // The painter must outlive the DC; `colours` Grey draws text and images as
+    // a printer that prints in grey only would.
+    PainterDc(Kind kind, QPainter& painter, Colours colours);
+    ~PainterDc() override;
+
+    COLORREF SetTextColor(COLORREF color) override;
+    BOOL TextOut(int x, int y, LPCTSTR text, int count) override;
+    int StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                      int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop) override;
+    platform::gdi::PixelStore* Pixels() override { return nullptr; }
+
+private:
+    const QImage& ImageOf(const void* bits, const BITMAPINFO* info);
+
+    QPainter& painter_;
+    const Colours colours_;
+    COLORREF outputColor_;
+    // The pixels last drawn, as an image: a page draws one picture several
+    // times, and the printer keeps one copy of an image it is given again.
+    const void* imageBits_ = nullptr;
+    BITMAPINFOHEADER imageHeader_{};
+    QImage image_;
+};
+
+// The printer's attributes for a DC that draws elsewhere (the preview): text
+// colour and coordinate conversion are asked of it; it draws nothing.
+class PrinterAttributeDc final : public HDC__ {
+public:
+    PrinterAttributeDc() : HDC__(Kind::Printer) {}
+    platform::gdi::PixelStore* Pixels() override { return nullptr; }
+};
+
+// The grey a grey-only printer gives a colour: its luminance.
+COLORREF GreyOf(COLORREF color);
+
+// The height in pixels of the printer's default font at a resolution.
+int DefaultFontPixelHeight(int dotsPerInch);
+
+}  // namespace platform::print

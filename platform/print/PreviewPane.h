@@ -1,0 +1,56 @@
+// Print preview: the page as the chosen printer would print it, shown inside
+// the main frame in the view's place, under a toolbar of its own. Qt's print
+// preview widget is the surface; each of its page requests has the view draw
+// the page on a preview DC whose attributes are the printer's.
+#pragma once
+
+#include <QWidget>
+#include <memory>
+
+class CView;
+class CFrameWnd;
+struct CPrintInfo;
+class QAction;
+class QPrintPreviewWidget;
+class QPrinter;
+class QToolBar;
+
+namespace platform::print {
+
+class PreviewPane final : public QWidget {
+public:
+    enum class Command { Print, NextPage, PrevPage, PageCount, ZoomIn, ZoomOut, Close };
+
+    // The job's print info must have a configured printer (DoPreparePrinting).
+    PreviewPane(CView& view, std::unique_ptr<CPrintInfo> info);
+    ~PreviewPane() override;
+
+    // The view is done with the preview: its OnEndPrinting runs. Called once,
+    // as the preview closes.
+    void End();
+
+    QAction* Action(Command command) const;
+    QToolBar* ToolBar() const { return toolBar_; }
+    QPrintPreviewWidget* Surface() const { return surface_; }
+    const CPrintInfo& PrintInfo() const { return *info_; }
+    // How often the view has drawn the page for the preview.
+    int PagesDrawn() const { return pagesDrawn_; }
+
+private:
+    void DrawPages(QPrinter* printer);
+    void Print();
+    void Close();
+    void TogglePageCount();
+    void UpdateActions();
+    QAction* AddAction(Command command, const QString& text, const QString& tip);
+
+    CView& view_;
+    std::unique_ptr<CPrintInfo> info_;
+    QToolBar* toolBar_;
+    QPrintPreviewWidget* surface_;
+    QAction* actions_[7] = {};
+    int pagesDrawn_ = 0;
+    bool ended_ = false;
+};
+
+}  // namespace platform::print

@@ -1,0 +1,14 @@
+// The application's Print Setup command: the printer that later prints and
+// previews use, for the rest of the program's run.
+#include "platform/framework/App.h"
+#include "platform/framework/Wnd.h"
+#include "platform/print/DialogRunner.h"
+#include "platform/print/PrintSetupDialog.h"
+
+void CWinApp::OnFilePrintSetup()
+{
+    using namespace platform::print;
+    PrintSetupDialog dialog(ChosenPrinter(), m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr);
+    if (RunDialog(dialog) == QDialog::Accepted)
+        ChosenPrinter() = dialog.Choice();
+}

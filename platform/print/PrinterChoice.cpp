@@ -1,0 +1,92 @@
+#include "platform/print/PrinterChoice.h"
+
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <algorithm>
+
+namespace platform::print {
+
+PrinterChoice& ChosenPrinter()
+{
+    static PrinterChoice choice;
+    return choice;
+}
+
+namespace {
+
+// Qt reports 72 dpi for a queue whose driver names no resolutions; that is
+// the page's unit, not the printer's dots.
+int QueueResolution(const QPrinter& printer)
+{
+    const QList<int> resolutions = printer.supportedResolutions();
+    const int best = resolutions.isEmpty() ? 0 : *std::max_element(resolutions.begin(), resolutions.end());
+    return best > 72 ? best : kFallbackQueueResolution;
+}
+
+void ApplyPaper(QPrinter& printer, const PrinterChoice& choice)
+{
+    if (choice.paper)
+        printer.setPageSize(QPageSize(*choice.paper));
+    printer.setPageOrientation(choice.orientation);
+}
+
+}  // namespace
+
+bool ConfigureQueue(QPrinter& printer, const std::string& name)
+{
+    const QPrinterInfo info = QPrinterInfo::printerInfo(QString::fromStdString(name));
+    if (info.isNull())
+        return false;
+    printer.setOutputFormat(QPrinter::NativeFormat);
+    printer.setPrinterName(info.printerName());
+    printer.setOutputFileName(QString());
+    printer.setFullPage(false);
+    printer.setResolution(QueueResolution(printer));
+    printer.setColorMode(info.defaultColorMode());
+    return true;
+}
+
+void ConfigurePdfFile(QPrinter& printer, const std::string& path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString::fromStdString(path));
+    printer.setFullPage(false);
+    printer.setResolution(kPdfResolution);
+    printer.setPageMargins(QMarginsF(kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints, kPdfMarginPoints),
+                           QPageLayout::Point);
+}
+
+void SetDeviceResolution(QPrinter& printer)
+{
+    if (printer.outputFormat() == QPrinter::PdfFormat)
+        printer.setResolution(kPdfResolution);
+    else
+        printer.setResolution(QueueResolution(printer));
+    printer.setFullPage(false);
+}
+
+bool ConfigurePrinter(QPrinter& printer, const PrinterChoice& choice)
+{
+    switch (choice.kind) {
+    case PrinterChoice::Kind::PdfFile:
+        if (choice.outputFile.empty())
+            return false;
+        ConfigurePdfFile(printer, choice.outputFile);
+        printer.setColorMode(choice.greyscale ? QPrinter::GrayScale : QPrinter::Color);
+        break;
+    case PrinterChoice::Kind::SystemPrinter:
+        if (!ConfigureQueue(printer, choice.printerName))
+            return false;
+        break;
+    case PrinterChoice::Kind::SystemDefault: {
+        const QString name = QPrinterInfo::defaultPrinterName();
+        if (name.isEmpty() || !ConfigureQueue(printer, name.toStdString()))
+            return false;
+        break;
+    }
+    }
+    ApplyPaper(printer, choice);
+    return true;
+}
+
+}  // namespace platform::print

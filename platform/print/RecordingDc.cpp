@@ -1,0 +1,47 @@
+#include "platform/print/RecordingDc.h"
+
+#include "platform/gdi/DibPixels.h"
+
+namespace platform::print {
+
+COLORREF RecordingDc::SetTextColor(COLORREF color)
+{
+    const COLORREF previous = HDC__::SetTextColor(color);
+    calls_.push_back(TextColorSet{color, previous});
+    return previous;
+}
+
+BOOL RecordingDc::TextOut(int x, int y, LPCTSTR text, int count)
+{
+    if (!text || count < 0)
+        return FALSE;
+    calls_.push_back(TextWritten{x, y, std::string(text, static_cast<std::size_t>(count)), textColor});
+    return TRUE;
+}
+
+int RecordingDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc,
+                               int srcWidth, int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage,
+                               DWORD rop)
+{
+    const bool hadPixels = usage == DIB_RGB_COLORS && rop == SRCCOPY && !gdi::DibRows(info, bits).Empty();
+    const int result = hadPixels ? (srcHeight < 0 ? -srcHeight : srcHeight) : 0;
+    calls_.push_back(DibDrawn{{xDest, yDest, xDest + destWidth, yDest + destHeight},
+                              {xSrc, ySrc, xSrc + srcWidth, ySrc + srcHeight},
+                              info ? info->bmiHeader.biWidth : 0,
+                              info ? info->bmiHeader.biHeight : 0,
+                              hadPixels,
+                              result});
+    return result;
+}
+
+BOOL RecordingDc::DPtoLP(LPPOINT points, int count) const
+{
+    if (!points || count < 0)
+        return FALSE;
+    std::vector<POINT> before(points, points + count);
+    // Device pixels are the logical units: nothing sets a mapping mode.
+    calls_.push_back(PointsConverted{before, before});
+    return TRUE;
+}
+
+}  // namespace platform::print

@@ -1,0 +1,175 @@
+#!/usr/bin/env bash
+# A private CUPS server for tests: its own cupsd on loopback, with everything
+# it writes (configuration, spool, logs, the printed PDF files) inside one
+# directory, and one PDF printer (cups-pdf) as its default queue.
+#
+#   cups-test-server.sh start DIR [QUEUE]   prints CUPS_SERVER=127.0.0.1:PORT
+#   cups-test-server.sh stop DIR
+#
+# The cups-pdf backend reads its settings from /etc/cups only; an instance of
+# its own, cups-pdf-<instance>.conf, points its output at DIR/pdf and is
+# removed again by stop. Needs root (the backend runs as root only). Exit
+# status 77 means the server cannot run here: not root, or cupsd, the
+# backend or its driver missing, or cupsd would not start.
+set -euo pipefail
+
+readonly kCannotRun=77
+readonly kStartSeconds=15
+readonly kStopSeconds=10
+
+usage() {
+  echo "usage: $0 start DIR [QUEUE] | stop DIR" >&2
+  exit 2
+}
+
+cannot_run() {
+  echo "cups-test-server: $*" >&2
+  exit "$kCannotRun"
+}
+
+# A port on loopback that nothing answers on.
+free_port() {
+  local port
+  for _ in $(seq 1 50); do
+    port=$((20000 + RANDOM % 40000))
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
+      echo "$port"
+      return 0
+    fi
+  done
+  return 1
+}
+
+write_configuration() {
+  local dir=$1 port=$2 instance=$3
+  mkdir -p "$dir/spool" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/pdf" "$dir/cups-pdf-spool"
+  # Filters run as lp and must reach the spool through the directory.
+  chmod 0755 "$dir"
+  chmod 0777 "$dir/pdf" "$dir/cups-pdf-spool"
+  cat >"$dir/cups-files.conf" <<EOF
+ServerRoot $dir
+RequestRoot $dir/spool
+TempDir $dir/spool/tmp
+CacheDir $dir/cache
+StateDir $dir/state
+ServerBin /usr/lib/cups
+DataDir /usr/share/cups
+AccessLog $dir/log/access_log
+ErrorLog $dir/log/error_log
+PageLog $dir/log/page_log
+User lp
+Group lp
+SystemGroup root
+Sandboxing Relaxed
+EOF
+  cat >"$dir/cupsd.conf" <<EOF
+Listen 127.0.0.1:$port
+LogLevel warn
+WebInterface No
+Browsing Off
+BrowseLocalProtocols none
+DefaultAuthType None
+JobRetryLimit 0
+MaxJobs 0
+PreserveJobHistory Yes
+<Location />
+  Order allow,deny
+  Allow from 127.0.0.1
+</Location>
+<Location /admin>
+  Order allow,deny
+  Allow from 127.0.0.1
+</Location>
+<Policy default>
+  <Limit All>
+    Order deny,allow
+  </Limit>
+</Policy>
+EOF
+  cat >"/etc/cups/cups-pdf-$instance.conf" <<EOF
+Out $dir/pdf
+AnonDirName $dir/pdf
+Spool $dir/cups-pdf-spool
+Log $dir/log
+Grp root
+UserUMask 0000
+LogType 3
+EOF
+  echo "$instance" >"$dir/cups-pdf-instance"
+  echo "$port" >"$dir/port"
+}
+
+wait_until_answering() {
+  local server=$1 pid=$2
+  local deadline=$((SECONDS + kStartSeconds))
+  while ((SECONDS < deadline)); do
+    if ! kill -0 "$pid" 2>/dev/null; then
+      return 1
+    fi
+    if CUPS_SERVER=$server lpstat -r >/dev/null 2>&1; then
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+start() {
+  local dir=$1 queue=${2:-QuelmarPDF}
+  [[ $(id -u) -eq 0 ]] || cannot_run "needs root: the cups-pdf backend runs only as root"
+  command -v cupsd >/dev/null || cannot_run "cupsd is not installed (package cups)"
+  command -v lpadmin >/dev/null || cannot_run "lpadmin is not installed (package cups-client)"
+  [[ -x /usr/lib/cups/backend/cups-pdf ]] || cannot_run "the cups-pdf backend is not installed (package printer-driver-cups-pdf)"
+  local ppd=/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
+  [[ -r $ppd ]] || cannot_run "the cups-pdf driver $ppd is missing"
+  [[ -d /etc/cups && -w /etc/cups ]] || cannot_run "/etc/cups is not writable for the backend's settings"
+
+  mkdir -p "$dir"
+  dir=$(cd "$dir" && pwd)
+  local port
+  port=$(free_port) || cannot_run "no free port on loopback"
+  local instance="quelmar-test-$$-$RANDOM"
+  write_configuration "$dir" "$port" "$instance"
+
+  cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
+  local pid=$!
+  echo "$pid" >"$dir/cupsd.pid"
+  local server="127.0.0.1:$port"
+  if ! wait_until_answering "$server" "$pid"; then
+    stop "$dir"
+    cannot_run "cupsd did not start: $(tail -n 5 "$dir/log/error_log" "$dir/log/cupsd.out" 2>/dev/null | tr '\n' ' ')"
+  fi
+  if ! CUPS_SERVER=$server lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" >"$dir/log/lpadmin.out" 2>&1 ||
+    ! CUPS_SERVER=$server lpadmin -d "$queue" >>"$dir/log/lpadmin.out" 2>&1; then
+    stop "$dir"
+    cannot_run "the queue could not be made: $(cat "$dir/log/lpadmin.out")"
+  fi
+  echo "CUPS_SERVER=$server"
+}
+
+stop() {
+  local dir=$1
+  if [[ -f $dir/cupsd.pid ]]; then
+    local pid
+    pid=$(cat "$dir/cupsd.pid")
+    if kill -TERM "$pid" 2>/dev/null; then
+      local deadline=$((SECONDS + kStopSeconds))
+      while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
+        sleep 0.1
+      done
+      kill -KILL "$pid" 2>/dev/null || true
+    fi
+    rm -f "$dir/cupsd.pid"
+  fi
+  if [[ -f $dir/cups-pdf-instance ]]; then
+    rm -f "/etc/cups/cups-pdf-$(cat "$dir/cups-pdf-instance").conf"
+    rm -f "$dir/cups-pdf-instance"
+  fi
+}
+
+[[ $# -ge 2 ]] || usage
+case $1 in
+  start) start "$2" "${3:-}" ;;
+  stop) stop "$2" ;;
+  *) usage ;;
+esac
