@@ -182,6 +182,19 @@ DWORD CFile::GetPosition() const
     return static_cast<DWORD>(position);
 }
 
+BOOL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
+{
+    struct stat st {};
+    if (!lpszFileName || ::stat(lpszFileName, &st) != 0)
+        return FALSE;
+    rStatus.m_size = static_cast<unsigned long long>(st.st_size);
+    rStatus.m_attribute = static_cast<BYTE>((S_ISDIR(st.st_mode) ? 0x10 : 0) |
+                                            (::access(lpszFileName, W_OK) != 0 ? 0x01 : 0));
+    std::error_code error;
+    rStatus.m_strFullName = CString(std::filesystem::absolute(lpszFileName, error).string());
+    return TRUE;
+}
+
 CString CFile::GetFileName() const { return CString(std::filesystem::path(m_strFileName.Str()).filename().string()); }
 
 void CFile::ThrowLastError(int error) const { CFileException::ThrowOsError(error, m_strFileName); }

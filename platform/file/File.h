@@ -17,6 +17,13 @@ namespace platform::file {
 class CreatedFile;
 }
 
+// What GetStatus reports of a file.
+struct CFileStatus {
+    unsigned long long m_size = 0;
+    BYTE m_attribute = 0;   // 0x01 read-only, 0x10 directory
+    CString m_strFullName;  // the path made absolute
+};
+
 class CFile : public CObject {
     DECLARE_DYNAMIC(CFile)
 public:
@@ -55,6 +62,9 @@ public:
     virtual void Close();
     // Closes without raising anything; a replacement is discarded.
     virtual void Abort();
+
+    // TRUE when the file exists, with what is known of it.
+    static BOOL GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus);
 
     DWORD GetLength() const;
     DWORD GetPosition() const;

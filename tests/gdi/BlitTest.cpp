@@ -1,0 +1,199 @@
+// Copies between devices: a window's surface into a compatible bitmap, the
+// conversion to 32-bit bottom-up DIB pixels, and DIB pixels drawn onto DCs.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "SurfaceWindow.h"
+
+namespace {
+
+using quelmar_test::DibPixel;
+using quelmar_test::DibValue;
+using quelmar_test::SurfaceWindow;
+
+BITMAPINFO DibHeader(LONG width, LONG height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+// The source rectangle of a window copied into a bitmap of width × height,
+// then converted to DIB pixels.
+std::vector<std::uint32_t> CopyOut(SurfaceWindow& window, RECT from, int width, int height)
+{
+    HDC screen = GetDC(&window.hwnd);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    EXPECT_TRUE(StretchBlt(memory, 0, 0, width, height, screen, from.left, from.top, from.right - from.left,
+                           from.bottom - from.top, SRCCOPY));
+    SelectObject(memory, previous);
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height), 0xDEADBEEF);
+    BITMAPINFO info = DibHeader(width, height);
+    EXPECT_EQ(GetDIBits(screen, bitmap, 0, height, pixels.data(), &info, DIB_RGB_COLORS), height);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(&window.hwnd, screen);
+    return pixels;
+}
+
+TEST(StretchBlt, OneToOneCopyKeepsEveryPixelBottomRowFirstWithFourthByteZero)
+{
+    SurfaceWindow window(5, 3);
+    window.FillWithCoordinates();
+    const std::vector<std::uint32_t> pixels = CopyOut(window, {0, 0, 5, 3}, 5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            EXPECT_EQ(DibPixel(pixels.data(), 5, 3, x, y), DibValue(SurfaceWindow::CoordinateColour(x, y)))
+                << x << "," << y;
+    EXPECT_EQ(pixels[0], DibValue(SurfaceWindow::CoordinateColour(0, 2))) << "memory starts with the bottom row";
+}
+
+struct StretchCase {
+    const char* what;
+    RECT from;
+    int width, height;
+    // For destination pixel (x, y): the source pixel expected there.
+    int (*sourceX)(int);
+    int (*sourceY)(int);
+};
+
+TEST(StretchBlt, TheSourceRectangleIsStretchedOverTheDestination)
+{
+    const StretchCase cases[] = {
+        {"doubled", {0, 0, 4, 3}, 8, 6, [](int x) { return x / 2; }, [](int y) { return y / 2; }},
+        {"halved", {0, 0, 8, 6}, 4, 3, [](int x) { return 2 * x + 1; }, [](int y) { return 2 * y + 1; }},
+        {"offset part, one to one", {2, 1, 6, 4}, 4, 3, [](int x) { return x + 2; }, [](int y) { return y + 1; }},
+        {"part widened", {1, 1, 3, 2}, 6, 2, [](int x) { return 1 + x / 3; }, [](int y) { return 1 + y / 2; }},
+    };
+    for (const StretchCase& c : cases) {
+        SurfaceWindow window(8, 6);
+        window.FillWithCoordinates();
+        const std::vector<std::uint32_t> pixels = CopyOut(window, c.from, c.width, c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                ASSERT_EQ(DibPixel(pixels.data(), c.width, c.height, x, y),
+                          DibValue(SurfaceWindow::CoordinateColour(c.sourceX(x), c.sourceY(y))))
+                    << c.what << " at " << x << "," << y;
+    }
+}
+
+TEST(StretchBlt, ACopySharedWithTheSurfaceKeepsItsPictureWhenTheSurfaceChanges)
+{
+    SurfaceWindow window(4, 4);
+    window.FillWithCoordinates();
+    HDC screen = GetDC(&window.hwnd);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 4);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    ASSERT_TRUE(StretchBlt(memory, 0, 0, 4, 4, screen, 0, 0, 4, 4, SRCCOPY));
+
+    window.hwnd.surface.Image().fill(Qt::black);  // the next frame arrives
+    SelectObject(memory, previous);
+    std::vector<std::uint32_t> pixels(16);
+    BITMAPINFO info = DibHeader(4, 4);
+    ASSERT_EQ(GetDIBits(screen, bitmap, 0, 4, pixels.data(), &info, DIB_RGB_COLORS), 4);
+    EXPECT_EQ(DibPixel(pixels.data(), 4, 4, 3, 1), DibValue(SurfaceWindow::CoordinateColour(3, 1)));
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(&window.hwnd, screen);
+}
+
+TEST(StretchBlt, FailsWithoutPixelsOnEitherSide)
+{
+    SurfaceWindow window(4, 4);
+    SurfaceWindow empty(0, 0);
+    HDC screen = GetDC(&window.hwnd);
+    HDC emptyScreen = GetDC(&empty.hwnd);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 4, 4);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    EXPECT_FALSE(StretchBlt(memory, 0, 0, 4, 4, emptyScreen, 0, 0, 4, 4, SRCCOPY));
+    EXPECT_FALSE(StretchBlt(memory, 0, 0, 4, 4, nullptr, 0, 0, 4, 4, SRCCOPY));
+    SelectObject(memory, previous);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(&empty.hwnd, emptyScreen);
+    ReleaseDC(&window.hwnd, screen);
+}
+
+TEST(GetDIBits, CopiesTheAskedScanLinesCountedFromTheBottom)
+{
+    SurfaceWindow window(3, 4);
+    window.FillWithCoordinates();
+    HDC screen = GetDC(&window.hwnd);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, 3, 4);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    StretchBlt(memory, 0, 0, 3, 4, screen, 0, 0, 3, 4, SRCCOPY);
+    SelectObject(memory, previous);
+
+    std::vector<std::uint32_t> lines(6, 0xDEADBEEF);
+    BITMAPINFO info = DibHeader(3, 4);
+    EXPECT_EQ(GetDIBits(screen, bitmap, 1, 2, lines.data(), &info, DIB_RGB_COLORS), 2);
+    EXPECT_EQ(lines[0], DibValue(SurfaceWindow::CoordinateColour(0, 2))) << "scan line 1 is the second from the bottom";
+    EXPECT_EQ(lines[5], DibValue(SurfaceWindow::CoordinateColour(2, 1)));
+    EXPECT_EQ(GetDIBits(screen, bitmap, 0, 4, nullptr, &info, DIB_RGB_COLORS), 0);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(&window.hwnd, screen);
+}
+
+TEST(StretchDIBits, DrawsDibPixelsOntoAWindowAndReturnsTheScanLines)
+{
+    SurfaceWindow window(4, 4);
+    const BITMAPINFO info = DibHeader(2, 2);
+    // Bottom row first: blue, green; then the top row: red, white.
+    const std::uint32_t pixels[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF};
+    HDC screen = GetDC(&window.hwnd);
+    EXPECT_EQ(StretchDIBits(screen, 0, 0, 4, 4, 0, 0, 2, 2, pixels, &info, DIB_RGB_COLORS, SRCCOPY), 2);
+    const QImage& shown = window.hwnd.surface.Image();
+    EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(shown.pixel(3, 1), qRgb(255, 255, 255));
+    EXPECT_EQ(shown.pixel(1, 3), qRgb(0, 0, 255));
+    EXPECT_EQ(shown.pixel(2, 2), qRgb(0, 255, 0));
+    ReleaseDC(&window.hwnd, screen);
+}
+
+TEST(StretchDIBits, DrawsIntoTheBitmapOfAMemoryDc)
+{
+    SurfaceWindow window(2, 2);
+    HDC screen = GetDC(&window.hwnd);
+    HDC memory = CreateCompatibleDC(screen);
+    BITMAPINFO info = DibHeader(1, 1);
+    void* targetBits = nullptr;
+    HBITMAP target = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &targetBits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(memory, target);
+    const std::uint32_t pixel = 0xFF123456;
+    EXPECT_EQ(StretchDIBits(memory, 0, 0, 1, 1, 0, 0, 1, 1, &pixel, &info, DIB_RGB_COLORS, SRCCOPY), 1);
+    EXPECT_EQ(*static_cast<std::uint32_t*>(targetBits), 0x00123456u);
+    SelectObject(memory, previous);
+    DeleteObject(target);
+    DeleteDC(memory);
+    ReleaseDC(&window.hwnd, screen);
+}
+
+TEST(StretchDIBits, WithoutPixelsDrawsNothingAndReturnsZero)
+{
+    SurfaceWindow window(2, 2);
+    window.FillWithCoordinates();
+    const QImage before = window.hwnd.surface.Image().copy();
+    HDC screen = GetDC(&window.hwnd);
+    const BITMAPINFO sized = DibHeader(2, 2);
+    const BITMAPINFO empty{};
+    const std::uint32_t pixels[4] = {};
+    EXPECT_EQ(StretchDIBits(screen, 0, 0, 2, 2, 0, 0, 2, 2, nullptr, &sized, DIB_RGB_COLORS, SRCCOPY), 0);
+    EXPECT_EQ(StretchDIBits(screen, 0, 0, 2, 2, 0, 0, 0, 0, pixels, &empty, DIB_RGB_COLORS, SRCCOPY), 0);
+    EXPECT_EQ(StretchDIBits(screen, 0, 0, 2, 2, 0, 0, 2, 2, pixels, nullptr, DIB_RGB_COLORS, SRCCOPY), 0);
+    EXPECT_EQ(window.hwnd.surface.Image(), before);
+    ReleaseDC(&window.hwnd, screen);
+}
+
+}  // namespace

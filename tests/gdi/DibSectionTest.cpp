@@ -1,0 +1,100 @@
+// DIB sections: 32-bit, uncompressed; every size or format the layer cannot
+// hold gives NULL, a NULL pixel pointer and no live object.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "SurfaceWindow.h"
+
+namespace {
+
+BITMAPINFO Header(LONG width, LONG height, WORD bitCount = 32, DWORD compression = BI_RGB)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = bitCount;
+    info.bmiHeader.biCompression = compression;
+    return info;
+}
+
+struct RefusedCase {
+    const char* what;
+    BITMAPINFO info;
+};
+
+TEST(CreateDIBSection, RefusesWhatItCannotHold)
+{
+    const RefusedCase cases[] = {
+        {"zero width", Header(0, 4)},
+        {"negative width", Header(-2, 4)},
+        {"zero height", Header(4, 0)},
+        {"byte count of exactly 2^31", Header(65536, 8192)},
+        {"byte count beyond 32 bits", Header(46341, 46341)},
+        {"largest width by largest height", Header(0x7FFFFFFF, 0x7FFFFFFF)},
+        {"24 bits", Header(2, 2, 24)},
+        {"bit fields", Header(2, 2, 32, 3)},
+    };
+    for (const RefusedCase& c : cases) {
+        const int start = platform::gdi::LiveObjectCount();
+        void* bits = reinterpret_cast<void*>(0x1);
+        EXPECT_EQ(CreateDIBSection(nullptr, &c.info, DIB_RGB_COLORS, &bits, nullptr, 0), nullptr) << c.what;
+        EXPECT_EQ(bits, nullptr) << c.what;
+        EXPECT_EQ(platform::gdi::LiveObjectCount(), start) << c.what;
+    }
+}
+
+TEST(CreateDIBSection, GivesZeroedMemoryThatTheSectionOwns)
+{
+    const BITMAPINFO info = Header(3, 2);
+    const int start = platform::gdi::LiveObjectCount();
+    void* bits = nullptr;
+    HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ASSERT_NE(section, nullptr);
+    ASSERT_NE(bits, nullptr);
+    const std::uint8_t zeros[24] = {};
+    EXPECT_EQ(std::memcmp(bits, zeros, sizeof(zeros)), 0);
+    std::memset(bits, 0xAB, 24);  // all of it is the caller's to write
+    EXPECT_EQ(platform::gdi::LiveObjectCount(), start + 1);
+    EXPECT_TRUE(DeleteObject(section));
+    EXPECT_EQ(platform::gdi::LiveObjectCount(), start);
+}
+
+TEST(CreateDIBSection, AnAllocationThatFailsGivesNullAndLeaksNothing)
+{
+    // In a child whose address space is capped, a 1 GiB section (a byte
+    // count that fits 32 bits) cannot be had.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // What the child already maps, and 128 MiB more.
+        long pages = 0;
+        if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
+            if (std::fscanf(statm, "%ld", &pages) != 1)
+                pages = 0;
+            std::fclose(statm);
+        }
+        const rlim_t cap = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (128u << 20);
+        rlimit limit{cap, cap};
+        if (setrlimit(RLIMIT_AS, &limit) != 0)
+            _exit(3);
+        const BITMAPINFO info = Header(16384, 16384);
+        const int start = platform::gdi::LiveObjectCount();
+        void* bits = reinterpret_cast<void*>(0x1);
+        HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        _exit(section == nullptr && bits == nullptr && platform::gdi::LiveObjectCount() == start ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+}  // namespace

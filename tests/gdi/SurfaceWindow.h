@@ -1,0 +1,51 @@
+// A window record with a surface of known pixels and no widget: what a
+// window DC reads and writes.
+#pragma once
+
+#include <QImage>
+
+#include "platform/framework/Wnd.h"
+#include "platform/gdi/Gdi.h"
+#include "platform/window/WindowHandle.h"
+
+namespace quelmar_test {
+
+struct SurfaceWindow {
+    SurfaceWindow(int width, int height)
+    {
+        hwnd.clientWidth = width;
+        hwnd.clientHeight = height;
+        hwnd.surface.Resize(width, height);
+    }
+
+    // Pixel (x, y), top row 0, gets a colour that names its place.
+    void FillWithCoordinates()
+    {
+        QImage& image = hwnd.surface.Image();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, CoordinateColour(x, y));
+    }
+
+    static QRgb CoordinateColour(int x, int y) { return qRgb(10 + x, 100 + y, 200); }
+
+    HWND__ hwnd;
+};
+
+// A framework window object over a window record, for the DC wrappers that
+// take a CWnd.
+struct WindowObject : CWnd {
+    explicit WindowObject(HWND hwnd) { m_hWnd = hwnd; }
+    ~WindowObject() override { m_hWnd = nullptr; }
+};
+
+// The blue, green, red and fourth bytes of a DIB pixel as one number.
+inline std::uint32_t DibPixel(const void* bits, int width, int height, int x, int yFromTop)
+{
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    return pixels[(height - 1 - yFromTop) * width + x];  // bottom-up rows
+}
+
+inline std::uint32_t DibValue(QRgb colour) { return colour & 0x00FFFFFFu; }
+
+}  // namespace quelmar_test
