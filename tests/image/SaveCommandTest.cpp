@@ -1,0 +1,263 @@
+// File > Save and File > Save As: the dialog's question, the name built from
+// the answer, and a file that is never lost.
+#include <gtest/gtest.h>
+
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QImage>
+#include <filesystem>
+#include <functional>
+
+#include "SaveProbe.h"
+#include "Scratch.h"
+
+namespace {
+
+using namespace quelmar_test;
+using platform::dialog::FileDialogAnswer;
+namespace fs = std::filesystem;
+
+std::size_t FileSize(int width, int height) { return 54 + static_cast<std::size_t>(width * height * 4); }
+
+// Runs `body` in a child process and expects it to exit with 0; a body that
+// cannot set up its conditions exits with 77 and the test is skipped.
+void InChild(const std::function<int()>& body)
+{
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(body());
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "the child could not set up its conditions";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+class SaveCommand : public ::testing::Test {
+protected:
+    void SetUp() override { view.reset(static_cast<SaveProbe*>(new SaveProbe)); }
+
+    void Save(const std::string& answerPath, bool saveAs = false)
+    {
+        FileDialogAnswers dialog({IDOK, answerPath});
+        RunCommand([&] { saveAs ? view->OnFileSaveAs() : view->OnFileSave(); });
+        requests = dialog.requests;
+    }
+
+    CurrentDirectoryGuard directory;
+    ScratchFolder folder;
+    std::unique_ptr<SaveProbe> view;
+    std::vector<platform::dialog::FileDialogRequest> requests;
+};
+
+TEST_F(SaveCommand, AsksForTheNameOfABmpFileFromAnEmptyName)
+{
+    MessageBoxAnswers boxes(IDYES);
+    view->CapturePicture(2, 2);
+    Save(folder / "picture");
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_FALSE(requests[0].openFile);
+    EXPECT_EQ(requests[0].title, "Save DIB File");
+    EXPECT_EQ(requests[0].initialName, "");
+    EXPECT_EQ(requests[0].flags, static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_CREATEPROMPT));
+    ASSERT_EQ(requests[0].filters.size(), 1u);
+    EXPECT_EQ(requests[0].filters[0].first, "DIB File(*.bmp)");
+    EXPECT_EQ(requests[0].filters[0].second, "*.bmp");
+}
+
+TEST_F(SaveCommand, BuildsTheNameFromTheAnswerWithEitherCommand)
+{
+    struct Case {
+        const char* answer;
+        bool saveAs;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"picture", false, "picture.bmp"},    {"picture", true, "picture.bmp"},
+        {"picture.dib", false, "picture.dib"}, {"picture.dib", true, "picture.dib"},
+        {"picture.bmp", false, "picture.bmp"},
+    };
+    view->CapturePicture(3, 2);
+    for (const Case& c : cases) {
+        MessageBoxAnswers boxes(IDYES);
+        Save(folder / c.answer, c.saveAs);
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{c.written}) << c.answer;
+        EXPECT_EQ(ReadBytes(folder / c.written).size(), FileSize(3, 2)) << c.answer;
+        EXPECT_EQ(fs::current_path(), folder.Path()) << "the file lands in the chosen folder";
+        fs::remove(folder / c.written);
+    }
+}
+
+TEST_F(SaveCommand, CancelWritesNothing)
+{
+    MessageBoxAnswers boxes(IDYES);
+    view->CapturePicture(2, 2);
+    FileDialogAnswers dialog({IDCANCEL, folder / "picture.bmp"});
+    RunCommand([&] { view->OnFileSave(); });
+    EXPECT_TRUE(folder.Names().empty());
+    EXPECT_TRUE(boxes.shown.empty());
+}
+
+TEST_F(SaveCommand, TheFileHoldsTheCapturedPictureBottomRowFirst)
+{
+    MessageBoxAnswers boxes(IDYES);
+    view->CapturePicture(4, 3);
+    Save(folder / "picture.bmp");
+    QImage decoded(QString::fromStdString(folder / "picture.bmp"), "BMP");
+    ASSERT_EQ(decoded.size(), QSize(4, 3));
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 4; ++x)
+            EXPECT_EQ(decoded.pixel(x, y) & 0xFFFFFF, SurfaceWindow::CoordinateColour(x, y) & 0xFFFFFF);
+}
+
+TEST_F(SaveCommand, AnEmptyImageGivesThe54ByteFile)
+{
+    MessageBoxAnswers boxes(IDYES);
+    Save(folder / "empty.bmp");
+    EXPECT_EQ(ReadBytes(folder / "empty.bmp").size(), 54u);
+}
+
+TEST_F(SaveCommand, AsksBeforeReplacingAFileThatOnlyTheAppendedExtensionNames)
+{
+    struct Case {
+        int replaceAnswer;
+        std::size_t sizeAfter;
+    };
+    view->CapturePicture(2, 2);
+    for (const Case c : {Case{IDNO, 3}, Case{IDYES, FileSize(2, 2)}}) {
+        WriteBytes(folder / "picture.bmp", "old");
+        std::vector<std::string> asked;
+        auto previous = platform::dialog::SetMessageBoxResponder([&](const platform::dialog::MessageBoxRequest& r) {
+            asked.push_back(r.text);
+            // "picture" itself does not exist: create it; then the real question.
+            return asked.size() == 1 ? IDYES : c.replaceAnswer;
+        });
+        Save(folder / "picture");
+        platform::dialog::SetMessageBoxResponder(std::move(previous));
+        ASSERT_EQ(asked.size(), 2u);
+        EXPECT_NE(asked[1].find("picture.bmp"), std::string::npos) << asked[1];
+        EXPECT_EQ(ReadBytes(folder / "picture.bmp").size(), c.sizeAfter);
+    }
+}
+
+TEST_F(SaveCommand, KeepsThePermissionBitsOfTheFileItReplaces)
+{
+    MessageBoxAnswers boxes(IDYES);
+    view->CapturePicture(2, 2);
+    WriteBytes(folder / "picture.bmp", "old");
+    fs::permissions(folder / "picture.bmp", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    Save(folder / "picture.bmp");
+    EXPECT_EQ(fs::status(folder / "picture.bmp").permissions() & fs::perms::mask,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    EXPECT_EQ(ReadBytes(folder / "picture.bmp").size(), FileSize(2, 2));
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"picture.bmp"});
+}
+
+TEST_F(SaveCommand, ASymbolicLinkKeepsPointingAtItsTargetWhichGetsThePicture)
+{
+    MessageBoxAnswers boxes(IDYES);
+    view->CapturePicture(2, 2);
+    WriteBytes(folder / "real.bmp", "old");
+    fs::create_symlink("real.bmp", folder / "link.bmp");
+    Save(folder / "link.bmp");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.bmp"));
+    EXPECT_EQ(fs::read_symlink(folder / "link.bmp"), "real.bmp");
+    EXPECT_EQ(ReadBytes(folder / "real.bmp").size(), FileSize(2, 2));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.bmp", "real.bmp"}));
+}
+
+TEST_F(SaveCommand, AFileWithOtherHardLinksIsWrittenInPlace)
+{
+    MessageBoxAnswers boxes(IDYES);
+    view->CapturePicture(2, 2);
+    WriteBytes(folder / "one.bmp", "old");
+    fs::create_hard_link(folder / "one.bmp", folder / "two.bmp");
+    Save(folder / "one.bmp");
+    EXPECT_EQ(ReadBytes(folder / "two.bmp").size(), FileSize(2, 2)) << "both names still share one file";
+    EXPECT_EQ(fs::hard_link_count(folder / "one.bmp"), 2u);
+}
+
+TEST_F(SaveCommand, ACharacterDeviceIsWrittenDirectly)
+{
+    MessageBoxAnswers boxes(IDYES);
+    view->CapturePicture(2, 2);
+    fs::create_symlink("/dev/null", folder / "device.bmp");
+    Save(folder / "device.bmp");
+    EXPECT_EQ(boxes.shown.size(), 1u) << "only the replace question";
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"device.bmp"});
+    EXPECT_TRUE(fs::is_character_file("/dev/null"));
+}
+
+TEST_F(SaveCommand, TargetsThatAreNotFilesGetTheFileErrorAndNothingBlocks)
+{
+    struct Case {
+        const char* name;
+        void (*make)(const std::string&);
+    };
+    const Case cases[] = {
+        {"pipe.bmp", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"folder.bmp", [](const std::string& p) { fs::create_directory(p); }},
+    };
+    view->CapturePicture(2, 2);
+    for (const Case& c : cases) {
+        c.make(folder / c.name);
+        MessageBoxAnswers boxes(IDYES);
+        Save(folder / c.name);
+        ASSERT_FALSE(boxes.shown.empty()) << c.name;
+        EXPECT_NE(boxes.shown.back().text.find(c.name), std::string::npos) << boxes.shown.back().text;
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{c.name});
+        fs::remove(folder / c.name);
+    }
+}
+
+TEST_F(SaveCommand, AFolderWithoutWriteAccessShowsTheErrorAndCreatesNothing)
+{
+    view->CapturePicture(2, 2);
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                       fs::perms::others_read | fs::perms::others_exec);
+    InChild([&]() -> int {
+        // Root writes anywhere: the child gives up its privileges first.
+        if (geteuid() == 0) {
+            const passwd* nobody = getpwnam("nobody");
+            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
+                return 77;
+        }
+        if (access(folder.Path().c_str(), W_OK) == 0)
+            return 77;
+        MessageBoxAnswers boxes(IDYES);
+        const std::uint32_t before = *static_cast<std::uint32_t*>(view->m_dib.m_pBits);
+        Save(folder / "picture");
+        const bool named = !boxes.shown.empty() && boxes.shown.back().text.find("picture.bmp") != std::string::npos;
+        const bool nothingMade = folder.Names().empty();
+        const bool imageKept = *static_cast<std::uint32_t*>(view->m_dib.m_pBits) == before;
+        return named && nothingMade && imageKept ? 0 : 1;
+    });
+}
+
+TEST_F(SaveCommand, AWriteThatFailsMidwayKeepsTheEarlierFileAndLeavesNoTemporary)
+{
+    view->CapturePicture(16, 16);
+    WriteBytes(folder / "picture.bmp", "the earlier picture");
+    InChild([&]() -> int {
+        signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{100, 100};  // the disk is full after 100 bytes
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 77;
+        MessageBoxAnswers boxes(IDYES);
+        Save(folder / "picture.bmp");
+        const bool reported = !boxes.shown.empty() && boxes.shown.back().text.find("picture.bmp") != std::string::npos;
+        return reported ? 0 : 1;
+    });
+    const std::vector<unsigned char> bytes = ReadBytes(folder / "picture.bmp");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "the earlier picture");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"picture.bmp"});
+}
+
+}  // namespace

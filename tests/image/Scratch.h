@@ -1,0 +1,123 @@
+// Scratch folders and files for the image suites, and guards that put the
+// process's state back (current directory, dialog and message-box responders).
+#pragma once
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/dialog/FileDialog.h"
+#include "platform/dialog/MessageBox.h"
+
+namespace quelmar_test {
+
+class ScratchFolder {
+public:
+    ScratchFolder()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "quelmar-image-XXXXXX").string();
+        if (::mkdtemp(pattern.data()))
+            path_ = pattern;
+    }
+    ~ScratchFolder()
+    {
+        std::error_code ignored;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, ignored);
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& Path() const { return path_; }
+    std::string operator/(const std::string& name) const { return (path_ / name).string(); }
+
+    // Names in the folder, sorted.
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(path_))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+inline std::vector<unsigned char> ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class CurrentDirectoryGuard {
+public:
+    CurrentDirectoryGuard() : saved_(std::filesystem::current_path()) {}
+    ~CurrentDirectoryGuard()
+    {
+        std::error_code ignored;
+        std::filesystem::current_path(saved_, ignored);
+    }
+    CurrentDirectoryGuard(const CurrentDirectoryGuard&) = delete;
+    CurrentDirectoryGuard& operator=(const CurrentDirectoryGuard&) = delete;
+
+private:
+    std::filesystem::path saved_;
+};
+
+// Answers every message box, keeping what each one said.
+class MessageBoxAnswers {
+public:
+    explicit MessageBoxAnswers(int answer = IDOK)
+        : previous_(platform::dialog::SetMessageBoxResponder([this](const platform::dialog::MessageBoxRequest& r) {
+              shown.push_back(r);
+              return answer_;
+          })),
+          answer_(answer)
+    {
+    }
+    ~MessageBoxAnswers() { platform::dialog::SetMessageBoxResponder(std::move(previous_)); }
+    MessageBoxAnswers(const MessageBoxAnswers&) = delete;
+    MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
+
+    std::vector<platform::dialog::MessageBoxRequest> shown;
+
+private:
+    platform::dialog::MessageBoxResponder previous_;
+    int answer_;
+};
+
+// Answers the file dialog with one choice, keeping each request.
+class FileDialogAnswers {
+public:
+    explicit FileDialogAnswers(platform::dialog::FileDialogAnswer answer)
+        : previous_(platform::dialog::SetFileDialogResponder([this](const platform::dialog::FileDialogRequest& r) {
+              requests.push_back(r);
+              return requests.size() == 1 ? answer_ : platform::dialog::FileDialogAnswer{};
+          })),
+          answer_(std::move(answer))
+    {
+    }
+    ~FileDialogAnswers() { platform::dialog::SetFileDialogResponder(std::move(previous_)); }
+    FileDialogAnswers(const FileDialogAnswers&) = delete;
+    FileDialogAnswers& operator=(const FileDialogAnswers&) = delete;
+
+    std::vector<platform::dialog::FileDialogRequest> requests;
+
+private:
+    platform::dialog::FileDialogResponder previous_;
+    platform::dialog::FileDialogAnswer answer_;
+};
+
+}  // namespace quelmar_test
