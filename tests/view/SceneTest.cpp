@@ -48,7 +48,7 @@ QPointF OnRodAxis(double y, int width, int height)
 QColor At(const QImage& image, QPointF p) { return image.pixelColor(p.toPoint()); }
 
 bool IsWhite(QColor c) { return c.red() == 255 && c.green() == 255 && c.blue() == 255; }
-bool Dominates(int major, int a, int b) { return major > a + 40 && major > b + 40; }
+bool Dominates(int major, int a, int b) { return major > a + 25 && major > b + 25; }
 bool IsGreen(QColor c) { return Dominates(c.green(), c.red(), c.blue()); }
 bool IsRed(QColor c) { return Dominates(c.red(), c.green(), c.blue()); }
 bool IsBlue(QColor c) { return c.blue() > c.red() + 20 && c.blue() > c.green() + 20; }
@@ -86,8 +86,8 @@ TEST(SceneTest, SphereIsABlueWire)
 {
     const Rendered frame = RenderScene(kSide, kSide);
     const QPointF centre = OnRodAxis(0.0, kSide, kSide);
-    // A ring inside the sphere's outline, clear of the rod and the cone.
-    int blue = 0, white = 0, other = 0;
+    // A ring inside the sphere's outline, which the rod crosses twice.
+    int blue = 0, white = 0, rod = 0, other = 0;
     for (int degrees = 0; degrees < 360; ++degrees) {
         const double a = degrees * M_PI / 180.0;
         const QPointF p = centre + QPointF(std::cos(a), std::sin(a)) * (kSide * 0.11);
@@ -96,12 +96,15 @@ TEST(SceneTest, SphereIsABlueWire)
             ++white;
         else if (IsBlue(c))
             ++blue;
+        else if (IsGreen(c))
+            ++rod;
         else
             ++other;
     }
     EXPECT_GT(blue, 20);
     EXPECT_GT(white, 90);
-    EXPECT_LT(other, 20);
+    EXPECT_GT(rod, 0);
+    EXPECT_LT(other, 10);
 }
 
 // Shading brightness across the cone, at two points equally far either side

@@ -9,6 +9,7 @@ namespace quelmar_test {
 class ViewProbe : public CQuelmarView {
 public:
     using CQuelmarView::DrawScene;
+    using CQuelmarView::GetThisMessageMap;
     using CQuelmarView::OnDraw;
     using CQuelmarView::SetupLighting;
     using CQuelmarView::SetupProjection;

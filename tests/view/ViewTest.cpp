@@ -1,0 +1,285 @@
+// The view in a live window: what its creation, resize, paint and destruction
+// set up and give back, on a true-colour and on the emulated 8-bit display.
+#include <gtest/gtest.h>
+
+#include <EGL/egl.h>
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "platform/framework/CallTrace.h"
+#include "platform/gdi/GdiObject.h"
+#include "platform/gl/DisplaySetting.h"
+#include "platform/gl/EglDisplay.h"
+#include "platform/gl/OpenGL.h"
+#include "platform/gl/PixelFormatTable.h"
+#include "tests/view/SceneRender.h"
+#include "tests/view/ViewWindow.h"
+
+using quelmar_test::RenderScene;
+using quelmar_test::ScopedSetting;
+using quelmar_test::ViewWindow;
+
+namespace {
+
+bool NothingCurrent() { return wglGetCurrentContext() == nullptr && eglGetCurrentContext() == EGL_NO_CONTEXT; }
+
+// The calls a piece of work makes, among those the test cares for.
+class Trace {
+public:
+    Trace() { platform::EnableCallTrace(true); }
+    ~Trace() { platform::EnableCallTrace(false); }
+    std::vector<std::string> Take(std::initializer_list<const char*> wanted)
+    {
+        std::vector<std::string> kept;
+        for (std::string& call : platform::TakeCallTrace()) {
+            for (const char* w : wanted) {
+                if (call == w)
+                    kept.push_back(call);
+            }
+        }
+        return kept;
+    }
+};
+
+using Calls = std::vector<std::string>;
+
+// Creation, then the first size message the window's widget sends.
+TEST(ViewTest, CreationSetsTheFormatAndMakesAContextCurrentOnlyForTheLight)
+{
+    Trace trace;
+    ViewWindow view(320, 240);
+    ASSERT_TRUE(view.Created());
+    EXPECT_NE(view->m_hrc, nullptr);
+    ASSERT_NE(view->m_pDC, nullptr);
+    EXPECT_EQ(view->m_pDC->GetSafeHdc()->window, view.Hwnd());
+    EXPECT_GT(GetPixelFormat(view->m_pDC->GetSafeHdc()), 0);
+    EXPECT_TRUE(NothingCurrent());
+    EXPECT_EQ(trace.Take({"ChoosePixelFormat", "SetPixelFormat", "DescribePixelFormat", "wglCreateContext",
+                          "wglMakeCurrent", "wglMakeCurrent NULL"}),
+              (Calls{"ChoosePixelFormat", "SetPixelFormat", "DescribePixelFormat", "wglCreateContext",
+                     "wglMakeCurrent", "wglMakeCurrent NULL", "wglMakeCurrent", "wglMakeCurrent NULL"}));
+}
+
+TEST(ViewTest, ResizeAndPaintReleaseTheContextBeforeReturning)
+{
+    ViewWindow view(320, 240);
+    Trace trace;
+    view.Resize(200, 100);
+    EXPECT_TRUE(NothingCurrent());
+    EXPECT_EQ(trace.Take({"wglMakeCurrent", "wglMakeCurrent NULL", "SwapBuffers"}),
+              (Calls{"wglMakeCurrent", "wglMakeCurrent NULL"}));
+    view.Paint();
+    EXPECT_TRUE(NothingCurrent());
+    EXPECT_EQ(trace.Take({"wglMakeCurrent", "wglMakeCurrent NULL", "SwapBuffers"}),
+              (Calls{"wglMakeCurrent", "SwapBuffers", "wglMakeCurrent NULL"}));
+}
+
+TEST(ViewTest, PaintShowsTheSceneInTheWindow)
+{
+    ViewWindow view(240, 180);
+    view.Resize(240, 180);
+    view.Paint();
+    const QImage expected = RenderScene(240, 180).image;
+    EXPECT_EQ(view.Hwnd()->surface.Image(), expected);
+}
+
+TEST(ViewTest, ZeroSizedClientAreaGivesThatViewportAndNoError)
+{
+    for (const auto& [width, height] : {std::pair{0, 0}, std::pair{320, 0}, std::pair{0, 240}}) {
+        ViewWindow view(320, 240);
+        view.Resize(width, height);
+        view.Paint();
+        ASSERT_TRUE(wglMakeCurrent(view->m_pDC->GetSafeHdc(), view->m_hrc));
+        GLint viewport[4] = {-1, -1, -1, -1};
+        glGetIntegerv(GL_VIEWPORT, viewport);
+        EXPECT_EQ(viewport[2], width);
+        EXPECT_EQ(viewport[3], height);
+        EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR)) << width << "x" << height;
+        wglMakeCurrent(nullptr, nullptr);
+    }
+}
+
+TEST(ViewTest, TrueColourBuildsNoPalette)
+{
+    ViewWindow view(64, 64);
+    EXPECT_EQ(view->m_cPalette.GetSafeHandle(), nullptr);
+}
+
+TEST(ViewTest, EightBitDisplayGetsThe332Palette)
+{
+    ScopedSetting display(platform::gl::kDisplayDepthVariable, "8");
+    ViewWindow view(64, 64);
+    ASSERT_NE(view->m_cPalette.GetSafeHandle(), nullptr);
+    ASSERT_EQ(view->m_cPalette.GetEntryCount(), 256);
+    PALETTEENTRY entries[256];
+    ASSERT_EQ(view->m_cPalette.GetPaletteEntries(0, 256, entries), 256u);
+
+    struct Expected {
+        int index;
+        BYTE red, green, blue;
+    };
+    for (const Expected& e : {Expected{0, 0, 0, 0}, Expected{91, 109, 109, 85}, Expected{255, 255, 255, 255},
+                              Expected{7, 255, 0, 0}, Expected{56, 0, 255, 0}, Expected{192, 0, 0, 255},
+                              Expected{64 + 8 * 4 + 2, 72, 145, 85}}) {
+        EXPECT_EQ(entries[e.index].peRed, e.red) << e.index;
+        EXPECT_EQ(entries[e.index].peGreen, e.green) << e.index;
+        EXPECT_EQ(entries[e.index].peBlue, e.blue) << e.index;
+    }
+    EXPECT_TRUE(std::all_of(std::begin(entries), std::end(entries),
+                            [](const PALETTEENTRY& e) { return e.peFlags == 0; }));
+}
+
+// Formats that need a palette the view cannot build: a component without
+// bits (its levels would divide by zero), or so many colour bits that the
+// entries overflow the palette record's 16-bit count.
+PIXELFORMATDESCRIPTOR NeedsPalette(BYTE colorBits, BYTE red, BYTE green, BYTE blue)
+{
+    PIXELFORMATDESCRIPTOR pfd = platform::gl::PixelFormatAt(1)->descriptor;
+    pfd.dwFlags |= PFD_NEED_PALETTE;
+    pfd.cColorBits = colorBits;
+    pfd.cRedBits = red;
+    pfd.cRedShift = 0;
+    pfd.cGreenBits = green;
+    pfd.cGreenShift = red;
+    pfd.cBlueBits = blue;
+    pfd.cBlueShift = static_cast<BYTE>(red + green);
+    return pfd;
+}
+
+class UnbuildablePaletteTest : public ::testing::TestWithParam<PIXELFORMATDESCRIPTOR> {};
+
+TEST_P(UnbuildablePaletteTest, GetsNoPaletteAndStillPaints)
+{
+    const int displayDepth = platform::gl::DisplayColorDepth();
+    platform::gl::ScopedPixelFormatTable formats({{GetParam(), displayDepth}});
+    ViewWindow view(64, 64);
+    EXPECT_EQ(view->m_cPalette.GetSafeHandle(), nullptr);
+    EXPECT_NE(view->m_hrc, nullptr);
+    view.Resize(64, 64);
+    view.Paint();
+    EXPECT_EQ(view.Hwnd()->surface.Image(), RenderScene(64, 64).image);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, UnbuildablePaletteTest,
+                         ::testing::Values(NeedsPalette(8, 3, 0, 5), NeedsPalette(8, 0, 4, 4),
+                                           NeedsPalette(8, 4, 4, 0), NeedsPalette(16, 5, 6, 5),
+                                           NeedsPalette(24, 8, 8, 8)));
+
+// A window DC that notes, whenever a palette is realised in it, whether it
+// is the view's.
+struct RealisationRecorder : HDC__ {
+    RealisationRecorder(HWND hwnd, HPALETTE viewPalette) : HDC__(Kind::Window), viewPalette_(viewPalette)
+    {
+        window = hwnd;
+    }
+    UINT RealizePalette() override
+    {
+        platform::TraceCall(palette == viewPalette_ ? "RealizePalette view" : "RealizePalette other");
+        return HDC__::RealizePalette();
+    }
+
+private:
+    HPALETTE viewPalette_;
+};
+
+TEST(ViewTest, APaintSelectsAndRealisesThePaletteBeforeDrawingEachTime)
+{
+    ScopedSetting display(platform::gl::kDisplayDepthVariable, "8");
+    ViewWindow view(64, 64);
+    const auto viewPalette = static_cast<HPALETTE>(view->m_cPalette.GetSafeHandle());
+    ASSERT_NE(viewPalette, nullptr);
+    // The kept DC is swapped for one that looks on; its window is the view's.
+    RealisationRecorder recorder(view.Hwnd(), viewPalette);
+    const HDC kept = view->m_pDC->m_hDC;
+    const HPALETTE before = recorder.palette;
+    view->m_pDC->m_hDC = &recorder;
+
+    Trace trace;
+    for (int i = 0; i < 2; ++i) {
+        view.Paint();
+        EXPECT_EQ(trace.Take({"RealizePalette view", "RealizePalette other", "wglMakeCurrent", "SwapBuffers",
+                              "wglMakeCurrent NULL"}),
+                  (Calls{"RealizePalette view", "wglMakeCurrent", "SwapBuffers", "wglMakeCurrent NULL"}))
+            << i;
+        EXPECT_EQ(recorder.palette, before) << i;
+        // Another window took the system palette: the frame invalidates the view.
+        view->Invalidate(FALSE);
+    }
+    view->m_pDC->m_hDC = kept;
+}
+
+TEST(ViewTest, RefusedCreationReturnsMinusOneAndDestructionGivesNothingBack)
+{
+    const int objectsBefore = platform::gdi::LiveObjectCount();
+    Trace trace;
+    ViewWindow view(64, 64, /*refuseCreation=*/true);
+    EXPECT_FALSE(view.Created());
+    EXPECT_EQ(trace.Take({"ChoosePixelFormat", "wglCreateContext", "wglDeleteContext", "ReleaseDC", "GetDC"}),
+              Calls{});
+    EXPECT_EQ(platform::gdi::LiveObjectCount(), objectsBefore);
+    EXPECT_TRUE(NothingCurrent());
+}
+
+TEST(ViewTest, DestructionGivesBackContextPaletteAndDeviceContext)
+{
+    for (const char* depth : {"32", "8"}) {
+        ScopedSetting display(platform::gl::kDisplayDepthVariable, depth);
+        const int objectsBefore = platform::gdi::LiveObjectCount();
+        ViewWindow view(64, 64);
+        view.Paint();
+        Trace trace;
+        view.Destroy();
+        EXPECT_EQ(trace.Take({"wglDeleteContext", "wglMakeCurrent"}), Calls{"wglDeleteContext"}) << depth;
+        EXPECT_EQ(platform::gdi::LiveObjectCount(), objectsBefore) << depth;
+        EXPECT_TRUE(NothingCurrent());
+    }
+}
+
+TEST(ViewTest, WithoutOpenGLTheViewStaysOpenAndPaintsNothingThroughIt)
+{
+    ScopedSetting noOpenGL(platform::gl::kEglSwitchVariable, "off");
+    ViewWindow view(80, 60);
+    ASSERT_TRUE(view.Created());
+    EXPECT_EQ(view->m_hrc, nullptr);
+    view.Resize(80, 60);
+    const QImage shownBefore = view.Hwnd()->surface.Image().copy();
+    view.Paint();
+    view.Paint();
+    EXPECT_EQ(view.Hwnd()->surface.Image(), shownBefore);
+    EXPECT_EQ(view.Hwnd()->backBuffer, nullptr);
+    EXPECT_TRUE(NothingCurrent());
+}
+
+TEST(ViewTest, MessageMapRowsInOrderOverTheViewBase)
+{
+    const AFX_MSGMAP* map = quelmar_test::ViewProbe::GetThisMessageMap();
+    std::vector<std::pair<UINT, UINT>> rows;
+    for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
+        rows.emplace_back(entry->nMessage, entry->nMessage == WM_COMMAND ? entry->nID : 0);
+    const std::vector<std::pair<UINT, UINT>> expected = {
+        {WM_CREATE, 0}, {WM_DESTROY, 0}, {WM_SIZE, 0}, {WM_COMMAND, 57603}, {WM_COMMAND, 57604},
+        {WM_COMMAND, 57607}, {WM_COMMAND, 57608}, {WM_COMMAND, 57609}};
+    EXPECT_EQ(rows, expected);
+    const AFX_MSGMAP* viewBase = map->pfnGetBaseMap();
+    struct ViewMap : CView {
+        static const AFX_MSGMAP* Of() { return CView::GetThisMessageMap(); }
+    };
+    EXPECT_EQ(viewBase, ViewMap::Of());
+}
+
+TEST(ViewTest, IsMadeByItsRuntimeClassEmpty)
+{
+    CRuntimeClass* runtimeClass = RUNTIME_CLASS(CQuelmarView);
+    EXPECT_STREQ(runtimeClass->m_lpszClassName, "CQuelmarView");
+    EXPECT_EQ(runtimeClass->BaseClass(), RUNTIME_CLASS(CView));
+    std::unique_ptr<CObject> made(runtimeClass->CreateObject());
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->IsKindOf(RUNTIME_CLASS(CQuelmarView)));
+    auto* view = static_cast<CQuelmarView*>(made.get());
+    EXPECT_EQ(view->m_hrc, nullptr);
+    EXPECT_EQ(view->m_pDC, nullptr);
+    EXPECT_EQ(view->m_cPalette.GetSafeHandle(), nullptr);
+}
+
+}  // namespace
