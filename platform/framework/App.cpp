@@ -290,8 +290,11 @@ int CWinApp::Run()
     // The framework's idle time: just before the loop waits for events.
     QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, qApp,
                      [this] { OnIdle(0); });
-    if (m_pMainWnd)
+    if (m_pMainWnd) {
+        m_bInMessageLoop = true;
         QApplication::exec();
+        m_bInMessageLoop = false;
+    }
     const int exitCode = ExitInstance();
     DeleteDocTemplates();
     return exitCode;

@@ -65,6 +65,8 @@ public:
     int m_nCmdShow = 5;  // SW_SHOW
     // The process's exit status once the program ends.
     int m_nExitCode = 0;
+    // True while Run's message loop runs: the main window's end ends it.
+    bool m_bInMessageLoop = false;
 
     // The printer a command-line print named (/pt FILE PRINTER); empty for
     // the chosen or default printer.

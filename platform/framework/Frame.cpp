@@ -201,8 +201,11 @@ void CFrameWnd::PostNcDestroy()
     CWinApp* app = AfxGetApp();
     if (app && app->m_pMainWnd == this) {
         app->m_pMainWnd = nullptr;
-        // The main window's end is the program's end.
-        QCoreApplication::exit(0);
+        // The main window's end is the program's end. Outside the loop (a
+        // start-up that failed) there is nothing to end: asking Qt to quit
+        // then would make every later modal loop return at once.
+        if (app->m_bInMessageLoop)
+            QCoreApplication::exit(app->m_nExitCode);
     }
     delete this;
 }

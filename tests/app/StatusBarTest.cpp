@@ -23,7 +23,8 @@ protected:
 TEST_F(StatusBar, AHighlightedMenuItemShowsItsPrompt)
 {
     EXPECT_EQ(MessagePane(), "Ready");
-    QMenu* file = Window()->menuBar()->actions().front()->menu();
+    QAction* fileTitle = Window()->menuBar()->actions().front();
+    QMenu* file = fileTitle->menu();
     ASSERT_NE(file, nullptr);
     QAction* save = nullptr;
     for (QAction* action : file->actions()) {
@@ -31,7 +32,9 @@ TEST_F(StatusBar, AHighlightedMenuItemShowsItsPrompt)
             save = action;
     }
     ASSERT_NE(save, nullptr);
-    file->popup(QPoint(0, 0));
+    // Opened from the menu bar, as the user opens it.
+    Window()->menuBar()->setActiveAction(fileTitle);
+    ASSERT_TRUE(file->isVisible());
     file->setActiveAction(save);
     EXPECT_EQ(MessagePane(), "Save the active document");
     file->hide();
