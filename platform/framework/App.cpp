@@ -237,6 +237,7 @@ std::vector<std::string> CWinApp::GetRecentFiles() const
 
 void CWinApp::OnFileNew()
 {
+    platform::TraceCall("OnFileNew");
     if (CDocTemplate* docTemplate = GetFirstDocTemplate())
         docTemplate->OpenDocumentFile(nullptr);
 }

@@ -1,0 +1,143 @@
+// In a real X server, real key presses (through the XTEST extension) reach
+// the frame: accelerators run enabled commands only, menus open by their
+// mnemonics, and the CAP pane follows the caps-lock key.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMenu>
+#include <QProcess>
+#include <QTimer>
+#include <functional>
+
+#include "platform/framework/CallTrace.h"
+#include "platform/window/KeyboardIndicators.h"
+#include "tests/app/AppFixture.h"
+
+namespace app_test {
+namespace {
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 3000)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+void Settle(int milliseconds = 300)
+{
+    WaitUntil([] { return false; }, milliseconds);
+}
+
+void Press(const char* keys) { ASSERT_EQ(QProcess::execute("xdotool", {"key", keys}), 0) << keys; }
+
+class Keyboard : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        ASSERT_TRUE(StartApp());
+        ASSERT_TRUE(Activate());
+        // Every modal box that opens is noted and dismissed.
+        connect_ = new QTimer;
+        QObject::connect(connect_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modalTitles_.push_back(modal->windowTitle().toStdString());
+                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            }
+        });
+        connect_->start(50);
+    }
+    void TearDown() override
+    {
+        delete connect_;
+        AppFixture::TearDown();
+    }
+
+    // With no window manager, nothing gives the frame the focus back once a
+    // dialog has closed: the test does.
+    bool Activate()
+    {
+        QWidget* window = Frame()->GetWidget();
+        window->activateWindow();
+        return WaitUntil([window] { return window->isActiveWindow(); });
+    }
+
+    QTimer* connect_ = nullptr;
+    std::vector<std::string> modalTitles_;
+};
+
+TEST_F(Keyboard, AcceleratorsOpenTheirDialogs)
+{
+    struct Case {
+        const char* keys;
+        const char* title;
+    };
+    const Case cases[] = {{"ctrl+s", "Save DIB File"}, {"ctrl+o", "Open"}, {"ctrl+p", "Print"}};
+    for (const Case& c : cases) {
+        modalTitles_.clear();
+        ASSERT_TRUE(Activate());
+        Press(c.keys);
+        EXPECT_TRUE(WaitUntil([this] { return !modalTitles_.empty(); })) << c.keys;
+        Settle();
+        ASSERT_FALSE(modalTitles_.empty()) << c.keys;
+        EXPECT_EQ(modalTitles_.front(), c.title) << c.keys;
+        EXPECT_NE(theApp.m_pMainWnd, nullptr);
+    }
+}
+
+TEST_F(Keyboard, CtrlNRunsNewAndTheEditKeysDoNothing)
+{
+    platform::EnableCallTrace(true);
+    Press("ctrl+n");
+    Settle();
+    const std::vector<std::string> trace = platform::TakeCallTrace();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "OnFileNew"), trace.end());
+    for (const char* keys : {"ctrl+z", "ctrl+x", "ctrl+c", "ctrl+v", "alt+BackSpace", "shift+Delete", "ctrl+Insert",
+                             "shift+Insert", "F6", "shift+F6"}) {
+        Press(keys);
+        Settle(100);
+    }
+    Settle();
+    platform::EnableCallTrace(false);
+    EXPECT_TRUE(modalTitles_.empty());
+    EXPECT_NE(theApp.m_pMainWnd, nullptr);
+    EXPECT_EQ(Frame()->GetWindowText().Str(), "Untitled - Quelmar");
+}
+
+TEST_F(Keyboard, MenusOpenByTheirMnemonics)
+{
+    struct Case {
+        const char* keys;
+        const char* title;
+    };
+    for (const Case& c : {Case{"alt+f", "&File"}, Case{"alt+e", "&Edit"}, Case{"alt+v", "&View"}, Case{"alt+h", "&Help"}}) {
+        Press(c.keys);
+        ASSERT_TRUE(WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
+            << c.keys;
+        EXPECT_EQ(qobject_cast<QMenu*>(QApplication::activePopupWidget())->title(), c.title);
+        Press("Escape");
+        Press("Escape");
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() == nullptr; })) << c.keys;
+    }
+}
+
+TEST_F(Keyboard, TheCapPaneFollowsTheCapsLockKey)
+{
+    auto* statusBar = dynamic_cast<CStatusBar*>(Frame()->GetControlBar(AFX_IDW_STATUS_BAR));
+    ASSERT_NE(statusBar, nullptr);
+    const bool startsOn = platform::ReadKeyboardIndicators().capsLock;
+    for (int press = 1; press <= 2; ++press) {
+        Press("Caps_Lock");
+        const bool on = (press % 2 == 1) != startsOn;
+        ASSERT_TRUE(WaitUntil([on] { return platform::ReadKeyboardIndicators().capsLock == on; })) << press;
+        theApp.OnIdle(0);
+        EXPECT_EQ(statusBar->GetPaneText(1).Str(), on ? "CAP" : "") << press;
+    }
+}
+
+}  // namespace
+}  // namespace app_test
