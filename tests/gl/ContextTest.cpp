@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <EGL/egl.h>
 #include <cstdlib>
 
@@ -156,7 +158,10 @@ TEST_P(ZeroSizedClientTest, DrawsAndSwapsWithoutAnError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, ZeroSizedClientTest,
-                         ::testing::Values(ZeroSide{0, 0}, ZeroSide{0, 30}, ZeroSide{30, 0}));
+                         ::testing::Values(ZeroSide{0, 0}, ZeroSide{0, 30}, ZeroSide{30, 0}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(ContextTest, AWindowDrawnByAnotherContextGetsABufferOfThatContext)
 {

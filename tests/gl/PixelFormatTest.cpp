@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cstdlib>
 #include <cstring>
 
@@ -74,7 +76,12 @@ INSTANTIATE_TEST_SUITE_P(Displays, ChoosePixelFormatTest,
                                            ChoiceCase{"32", 32, 32, 8, 16, 8, 8, 8, 0, 24, false},
                                            ChoiceCase{nullptr, 0, 32, 8, 16, 8, 8, 8, 0, 0, false},
                                            ChoiceCase{"8", 32, 8, 3, 0, 3, 3, 2, 6, 24, true},
-                                           ChoiceCase{"8", 0, 8, 3, 0, 3, 3, 2, 6, 0, true}));
+                                           ChoiceCase{"8", 0, 8, 3, 0, 3, 3, 2, 6, 0, true}),
+                         [](const auto& info) {
+                             const ChoiceCase& c = info.param;
+                             return std::string("Display") + (c.displayDepth ? c.displayDepth : "Default") + "Depth" +
+                                    std::to_string(c.requestedDepthBits);
+                         });
 
 TEST(PixelFormatTest, IsSetOnceAndReadBack)
 {

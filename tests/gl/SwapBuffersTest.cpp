@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/gl/OpenGL.h"
 #include "tests/gl/BareWindow.h"
 
@@ -55,7 +57,10 @@ TEST_P(SwapBuffersCopyTest, CopiesTheFrameIntoTheSurfaceTopRowFirst)
 
 // Odd sizes, a single row, and one wider than tall.
 INSTANTIATE_TEST_SUITE_P(Sizes, SwapBuffersCopyTest,
-                         ::testing::Values(SwapCase{1, 1}, SwapCase{7, 5}, SwapCase{64, 1}, SwapCase{333, 211}));
+                         ::testing::Values(SwapCase{1, 1}, SwapCase{7, 5}, SwapCase{64, 1}, SwapCase{333, 211}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(SwapBuffersTest, WorksAfterTheContextWasReleasedAndLeavesNothingCurrent)
 {

@@ -2,6 +2,8 @@
 // window around it, then read from the window's surface.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <GL/glu.h>
 #include <QImage>
 #include <cmath>
@@ -178,7 +180,10 @@ TEST_P(SceneStretchTest, TheRodCrossesTheWindowCentre)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SceneStretchTest,
-                         ::testing::Values(Shape{600, 300}, Shape{300, 600}, Shape{451, 173}));
+                         ::testing::Values(Shape{600, 300}, Shape{300, 600}, Shape{451, 173}),
+                         [](const auto& info) {
+                             return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST(SceneTest, ZeroSizedClientAreaDrawsWithoutAnError)
 {

@@ -164,7 +164,12 @@ TEST_P(UnbuildablePaletteTest, GetsNoPaletteAndStillPaints)
 INSTANTIATE_TEST_SUITE_P(Formats, UnbuildablePaletteTest,
                          ::testing::Values(NeedsPalette(8, 3, 0, 5), NeedsPalette(8, 0, 4, 4),
                                            NeedsPalette(8, 4, 4, 0), NeedsPalette(16, 5, 6, 5),
-                                           NeedsPalette(24, 8, 8, 8)));
+                                           NeedsPalette(24, 8, 8, 8)),
+                         [](const auto& info) {
+                             const PIXELFORMATDESCRIPTOR& f = info.param;
+                             return "Bits" + std::to_string(f.cColorBits) + "_" + std::to_string(f.cRedBits) +
+                                    std::to_string(f.cGreenBits) + std::to_string(f.cBlueBits);
+                         });
 
 // A window DC that notes, whenever a palette is realised in it, whether it
 // is the view's.
