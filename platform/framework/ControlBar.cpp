@@ -6,6 +6,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 
+#include "platform/frame/FloatingToolbar.h"
 #include "platform/framework/Frame.h"
 #include "platform/framework/ToolbarImages.h"
 #include "platform/resource/CurrentResources.h"
@@ -62,6 +63,12 @@ BOOL CControlBar::IsVisible() const
 {
     QWidget* widget = GetWidget();
     return widget && !widget->isHidden();
+}
+
+void CControlBar::SetVisible(BOOL bShow)
+{
+    if (QWidget* widget = GetWidget())
+        widget->setVisible(bShow != FALSE);
 }
 
 void CControlBar::OnUpdateCmdUI(CFrameWnd*) {}
@@ -152,9 +159,25 @@ void CToolBar::SetBarStyle(DWORD dwStyle)
         platform::ApplyBarStyleToAction(action, m_itemIds[i], (dwStyle & CBRS_TOOLTIPS) != 0,
                                         (dwStyle & CBRS_FLYBY) != 0);
     }
-    if (QToolBar* toolbar = GetToolBarWidget()) {
-        toolbar->setFloatable((dwStyle & (CBRS_SIZE_DYNAMIC | CBRS_SIZE_FIXED)) != 0 || m_dwDockStyle != 0);
-    }
+    // A bar that sizes itself when floating floats in a window of ours, in
+    // which its buttons re-flow into rows.
+    QToolBar* toolbar = GetToolBarWidget();
+    auto* mainWindow = toolbar ? qobject_cast<QMainWindow*>(toolbar->parentWidget()) : nullptr;
+    if ((dwStyle & CBRS_SIZE_DYNAMIC) && mainWindow && !m_pFloating)
+        m_pFloating = new platform::frame::FloatingToolbar(mainWindow, toolbar);
+}
+
+BOOL CToolBar::IsVisible() const
+{
+    return m_pFloating ? m_pFloating->IsBarVisible() : CControlBar::IsVisible();
+}
+
+void CToolBar::SetVisible(BOOL bShow)
+{
+    if (m_pFloating)
+        m_pFloating->SetBarVisible(bShow != FALSE);
+    else
+        CControlBar::SetVisible(bShow);
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget)

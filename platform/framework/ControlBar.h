@@ -12,6 +12,10 @@ class QLabel;
 class QToolBar;
 class QStatusBar;
 
+namespace platform::frame {
+class FloatingToolbar;
+}
+
 class CControlBar : public CWnd {
     DECLARE_DYNAMIC(CControlBar)
 public:
@@ -23,7 +27,9 @@ public:
     void EnableDocking(DWORD dwDockStyle);
     DWORD GetEnabledAlignment() const { return m_dwDockStyle; }
     CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
-    BOOL IsVisible() const;
+    // Whether the bar shows, docked or floating; and showing or hiding it.
+    virtual BOOL IsVisible() const;
+    virtual void SetVisible(BOOL bShow);
 
     // Brings enabled and checked states up to date from the frame's route.
     virtual void OnUpdateCmdUI(CFrameWnd* pTarget);
@@ -57,6 +63,10 @@ public:
     QAction* GetButtonAction(int nIndex) const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget) override;
+    BOOL IsVisible() const override;
+    void SetVisible(BOOL bShow) override;
+    // The resizable window the bar floats in (null until it can float).
+    platform::frame::FloatingToolbar* GetFloatingWindow() const { return m_pFloating; }
 
 protected:
     QWidget* CreateNativeWidget(const CREATESTRUCT& cs, QWidget* parentWidget) override;
@@ -64,6 +74,8 @@ protected:
 private:
     std::vector<UINT> m_itemIds;
     std::vector<QAction*> m_actions;  // parallel to m_itemIds; null for separators
+    // Owned by the frame's main window, as a child of it.
+    platform::frame::FloatingToolbar* m_pFloating = nullptr;
 };
 
 class CStatusBar : public CControlBar {

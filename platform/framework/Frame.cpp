@@ -349,9 +349,8 @@ CControlBar* CFrameWnd::GetControlBar(UINT nID) const
 
 void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
 {
-    if (!pBar || !pBar->GetWidget())
-        return;
-    pBar->GetWidget()->setVisible(bShow != FALSE);
+    if (pBar)
+        pBar->SetVisible(bShow);
 }
 
 BOOL CFrameWnd::OnBarCheck(UINT nID)
