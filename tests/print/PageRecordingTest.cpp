@@ -1,0 +1,172 @@
+// The page's exact sequence of drawing calls, read back from a recording DC:
+// colours, caption texts and places, the three rectangles in printer pixels,
+// and the text colour put back at the end.
+#include <gtest/gtest.h>
+
+#include "platform/print/PageDc.h"
+#include "platform/print/RecordingDc.h"
+#include "tests/print/PageView.h"
+
+namespace print_test {
+namespace {
+
+using platform::print::DibDrawn;
+using platform::print::PageDc;
+using platform::print::PointsConverted;
+using platform::print::RecordedCall;
+using platform::print::RecordingDc;
+using platform::print::TextColorSet;
+using platform::print::TextWritten;
+
+constexpr COLORREF kTitleColour = 0x000A0AFA;
+constexpr COLORREF kCaptionColour = 0x00FF8080;
+
+enum class Picture { Captured, Empty, SizedWithoutPixels };
+
+struct PageCase {
+    const char* name;
+    Picture picture;
+    int width;
+    int height;
+    COLORREF colourBefore;
+};
+
+const PageCase kPageCases[] = {
+    {"captured_4_by_3", Picture::Captured, 160, 120, RGB(0, 0, 0)},
+    {"captured_wide", Picture::Captured, 300, 100, RGB(12, 34, 56)},
+    {"nothing_captured", Picture::Empty, 0, 0, RGB(0, 0, 0)},
+    {"sized_without_pixels", Picture::SizedWithoutPixels, 640, 480, RGB(255, 255, 255)},
+};
+
+void Prepare(PageView& view, const PageCase& c)
+{
+    if (c.picture == Picture::Captured)
+        view.CaptureQuarters(c.width, c.height);
+    else if (c.picture == Picture::SizedWithoutPixels)
+        view.SizeWithoutPixels(c.width, c.height);
+}
+
+std::vector<RecordedCall> ExpectedCalls(const PageCase& c)
+{
+    const bool pixels = c.picture == Picture::Captured;
+    const int lines = pixels ? c.height : 0;
+    auto image = [&](RECT r) -> std::vector<RecordedCall> {
+        return {PointsConverted{{{r.left, r.top}, {r.right, r.bottom}}, {{r.left, r.top}, {r.right, r.bottom}}},
+                DibDrawn{r, {0, 0, c.width, c.height}, c.width, c.height, pixels, lines}};
+    };
+    std::vector<RecordedCall> calls = {
+        TextColorSet{kTitleColour, c.colourBefore},
+        TextWritten{450, 10, "", kTitleColour},
+        TextColorSet{kCaptionColour, kTitleColour},
+        TextWritten{40, 80, "Large Size", kCaptionColour},
+    };
+    auto append = [&](std::vector<RecordedCall> more) { calls.insert(calls.end(), more.begin(), more.end()); };
+    append(image({40, 160, 2440, 1960}));
+    calls.push_back(TextWritten{40, 1960, "Medium Size", kCaptionColour});
+    append(image({500, 2040, 2100, 3240}));
+    calls.push_back(TextWritten{40, 3260, "Orignal Size", kCaptionColour});
+    append(image({1000, 3400, 1000 + c.width, 3400 + c.height}));
+    calls.push_back(TextColorSet{c.colourBefore, kCaptionColour});
+    return calls;
+}
+
+std::string Describe(const RecordedCall& call)
+{
+    struct {
+        std::string operator()(const TextColorSet& s) const
+        {
+            return "SetTextColor(" + std::to_string(s.color) + ") was " + std::to_string(s.previous);
+        }
+        std::string operator()(const TextWritten& t) const
+        {
+            return "TextOut(" + std::to_string(t.x) + ", " + std::to_string(t.y) + ", \"" + t.text + "\") in " +
+                   std::to_string(t.color);
+        }
+        std::string operator()(const PointsConverted& p) const
+        {
+            std::string text = "DPtoLP(";
+            for (const POINT& point : p.before)
+                text += "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+            text += ") ->";
+            for (const POINT& point : p.after)
+                text += " (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+            return text;
+        }
+        std::string operator()(const DibDrawn& d) const
+        {
+            auto rect = [](const RECT& r) {
+                return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) +
+                       ", " + std::to_string(r.bottom) + ")";
+            };
+            return "StretchDIBits" + rect(d.destination) + " from " + rect(d.source) + " of " +
+                   std::to_string(d.dibWidth) + "x" + std::to_string(d.dibHeight) +
+                   (d.hadPixels ? " with pixels" : " without pixels") + " = " + std::to_string(d.result);
+        }
+    } describe;
+    return std::visit(describe, call);
+}
+
+std::vector<std::string> Described(const std::vector<RecordedCall>& calls)
+{
+    std::vector<std::string> lines;
+    for (const RecordedCall& call : calls)
+        lines.push_back(Describe(call));
+    return lines;
+}
+
+class PageSequence : public ::testing::TestWithParam<PageCase> {};
+
+TEST_P(PageSequence, IsTheLayoutStepByStep)
+{
+    const PageCase& c = GetParam();
+    PageView view;
+    Prepare(view, c);
+    auto recording = std::make_unique<RecordingDc>();
+    RecordingDc& record = *recording;
+    PageDc page(std::move(recording));
+    ::SetTextColor(page.Dc().m_hDC, c.colourBefore);
+    const std::size_t before = record.Calls().size();
+
+    view.OnDraw(&page.Dc());
+
+    const std::vector<RecordedCall> calls(record.Calls().begin() + static_cast<std::ptrdiff_t>(before),
+                                          record.Calls().end());
+    EXPECT_EQ(Described(calls), Described(ExpectedCalls(c)));
+    EXPECT_EQ(page.Dc().GetTextColor(), c.colourBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PageSequence, ::testing::ValuesIn(kPageCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// In print preview the output goes to the preview and the attributes come
+// from the printer: the conversions are asked of the attribute DC, the
+// drawing goes to the output DC, and both learn each text colour.
+TEST(PreviewArrangement, ConvertsThroughTheAttributeDcAndDrawsOnTheOutputDc)
+{
+    PageView view;
+    view.CaptureQuarters(160, 120);
+    auto output = std::make_unique<RecordingDc>();
+    auto attributes = std::make_unique<RecordingDc>();
+    RecordingDc& drawn = *output;
+    RecordingDc& asked = *attributes;
+    PageDc page(std::move(output), std::move(attributes));
+
+    view.OnDraw(&page.Dc());
+
+    auto count = [](const RecordingDc& dc, auto kind) {
+        return std::count_if(dc.Calls().begin(), dc.Calls().end(), [&](const RecordedCall& call) {
+            return std::holds_alternative<decltype(kind)>(call);
+        });
+    };
+    EXPECT_EQ(count(asked, PointsConverted{}), 3);
+    EXPECT_EQ(count(drawn, PointsConverted{}), 0);
+    EXPECT_EQ(count(drawn, DibDrawn{}), 3);
+    EXPECT_EQ(count(asked, DibDrawn{}), 0);
+    EXPECT_EQ(count(drawn, TextWritten{}), 4);
+    EXPECT_EQ(count(asked, TextWritten{}), 0);
+    EXPECT_EQ(count(drawn, TextColorSet{}), 3);
+    EXPECT_EQ(count(asked, TextColorSet{}), 3);
+}
+
+}  // namespace
+}  // namespace print_test

@@ -1,0 +1,97 @@
+#include "tests/print/PdfFiles.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <cctype>
+#include <cstdlib>
+
+namespace print_test {
+
+namespace {
+
+constexpr int kToolMilliseconds = 120000;
+
+std::optional<QByteArray> Run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(kToolMilliseconds) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0) {
+        process.kill();
+        process.waitForFinished();
+        return std::nullopt;
+    }
+    return process.readAllStandardOutput();
+}
+
+std::optional<QString> InfoLine(const std::string& pdf, const QString& key)
+{
+    const auto output = Run(QStringLiteral("pdfinfo"), {QString::fromStdString(pdf)});
+    if (!output)
+        return std::nullopt;
+    for (const QByteArray& line : output->split('\n')) {
+        if (line.startsWith(key.toUtf8()))
+            return QString::fromUtf8(line.mid(key.size())).trimmed();
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Raster> RasterisePage(const std::string& pdf, int dpi, int width, int height)
+{
+    QTemporaryDir dir;
+    const QString base = dir.filePath(QStringLiteral("page"));
+    if (!Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                          QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-x"),
+                                          QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),
+                                          QStringLiteral("-W"), QString::number(width), QStringLiteral("-H"),
+                                          QString::number(height), QString::fromStdString(pdf), base}))
+        return std::nullopt;
+    QFile file(base + QStringLiteral(".ppm"));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray data = file.readAll();
+    // Binary PPM: "P6", width, height, maximum value, one whitespace, pixels.
+    int fields[3] = {};
+    qsizetype at = 2;
+    for (int& field : fields) {
+        while (at < data.size() && std::isspace(static_cast<unsigned char>(data[at])))
+            ++at;
+        const qsizetype start = at;
+        while (at < data.size() && std::isdigit(static_cast<unsigned char>(data[at])))
+            ++at;
+        field = data.mid(start, at - start).toInt();
+    }
+    ++at;
+    Raster raster;
+    raster.width = fields[0];
+    raster.height = fields[1];
+    const qsizetype bytes = static_cast<qsizetype>(raster.width) * raster.height * 3;
+    if (!data.startsWith("P6") || fields[2] != 255 || data.size() - at < bytes)
+        return std::nullopt;
+    raster.rgb.assign(data.begin() + at, data.begin() + at + bytes);
+    return raster;
+}
+
+std::optional<int> PageCount(const std::string& pdf)
+{
+    const auto line = InfoLine(pdf, QStringLiteral("Pages:"));
+    if (!line)
+        return std::nullopt;
+    return line->toInt();
+}
+
+std::string PageSizeLine(const std::string& pdf)
+{
+    return InfoLine(pdf, QStringLiteral("Page size:")).value_or(QString()).toStdString();
+}
+
+bool Near(COLORREF a, COLORREF b, int tolerance)
+{
+    return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&
+           std::abs(GetBValue(a) - GetBValue(b)) <= tolerance;
+}
+
+}  // namespace print_test

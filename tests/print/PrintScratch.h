@@ -1,0 +1,43 @@
+// Per-test state for printing: a scratch folder for output files, and the
+// Print Setup choice and the application's exit status as they were.
+#pragma once
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include "platform/framework/App.h"
+#include "platform/print/PrinterChoice.h"
+
+namespace print_test {
+
+class PrintScratch {
+public:
+    PrintScratch() : savedChoice_(platform::print::ChosenPrinter()) {}
+    ~PrintScratch()
+    {
+        platform::print::ChosenPrinter() = savedChoice_;
+        if (CWinApp* app = AfxGetApp()) {
+            app->m_nExitCode = 0;
+            app->m_strCommandLinePrinter = CString();
+        }
+    }
+
+    std::string Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)).toStdString(); }
+
+    // Print Setup chose the PDF-file printer writing to `path`.
+    static void ChoosePdfFile(const std::string& path, bool greyscale = false)
+    {
+        platform::print::PrinterChoice choice;
+        choice.kind = platform::print::PrinterChoice::Kind::PdfFile;
+        choice.outputFile = path;
+        choice.paper = QPageSize::A4;
+        choice.greyscale = greyscale;
+        platform::print::ChosenPrinter() = choice;
+    }
+
+private:
+    QTemporaryDir dir_;
+    platform::print::PrinterChoice savedChoice_;
+};
+
+}  // namespace print_test
