@@ -11,7 +11,6 @@
 #include <QApplication>
 #include <chrono>
 #include <cstdlib>
-#include <map>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -23,13 +22,6 @@ namespace {
 
 using Size = std::pair<int, int>;
 constexpr Size kSizes[] = {{640, 480}, {1920, 1080}, {3840, 2160}};
-
-// Seconds per iteration of each floor, by size, for the paints that follow.
-std::map<Size, double>& FloorSeconds()
-{
-    static std::map<Size, double> seconds;
-    return seconds;
-}
 
 // The view's scene calls, callable on any current context.
 class ScenePainter : public CQuelmarView {
@@ -51,7 +43,12 @@ public:
     }
 };
 
-// A bare context with a framebuffer object of one size, current while it lives.
+void EglRelease()
+{
+    eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+}
+
+// A bare context with a framebuffer object of one size.
 class BareTarget {
 public:
     BareTarget(int width, int height)
@@ -75,6 +72,7 @@ public:
     }
     ~BareTarget()
     {
+        MakeCurrent();
         glDeleteFramebuffers(1, &framebuffer_);
         glDeleteRenderbuffers(2, renderbuffers_);
         eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
@@ -83,6 +81,8 @@ public:
     BareTarget(const BareTarget&) = delete;
     BareTarget& operator=(const BareTarget&) = delete;
 
+    void MakeCurrent() { eglMakeCurrent(display_, EGL_NO_SURFACE, EGL_NO_SURFACE, context_); }
+
 private:
     EGLDisplay display_ = EGL_NO_DISPLAY;
     EGLContext context_ = EGL_NO_CONTEXT;
@@ -90,36 +90,28 @@ private:
     GLuint framebuffer_ = 0;
 };
 
-double SecondsPerIteration(std::chrono::steady_clock::time_point start, const benchmark::State& state)
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from, Clock::time_point to)
 {
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    return elapsed.count() / static_cast<double>(state.iterations());
+    return std::chrono::duration<double>(to - from).count();
 }
 
-void Floor(benchmark::State& state)
+// Floor and paint take turns within each iteration, so that whatever else
+// the machine does weighs on both alike; the reported time is the paint's.
+void PaintOverFloor(benchmark::State& state)
 {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
-    BareTarget target(width, height);
-    // Only the scene's member functions are used; the object has no window.
-    auto painter = std::make_unique<ScenePainter>();
-    painter->SetupLighting();
-    painter->SetupProjection(width, height);
+
+    BareTarget floorTarget(width, height);
+    // Only the scene's member functions are used; this object has no window.
+    ScenePainter floorScene;
+    floorScene.SetupLighting();
+    floorScene.SetupProjection(width, height);
     std::vector<std::uint32_t> frame(static_cast<std::size_t>(width) * height);
+    EglRelease();
 
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        painter->DrawScene();
-        glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, frame.data());
-        benchmark::DoNotOptimize(frame.data());
-    }
-    FloorSeconds()[{width, height}] = SecondsPerIteration(start, state);
-}
-
-void Paint(benchmark::State& state)
-{
-    const int width = static_cast<int>(state.range(0));
-    const int height = static_cast<int>(state.range(1));
     // The window deletes its view when it is destroyed.
     auto* view = new ScenePainter;
     const RECT rect = {0, 0, width, height};
@@ -136,20 +128,31 @@ void Paint(benchmark::State& state)
         return;
     }
 
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
+    double floorSeconds = 0;
+    double paintSeconds = 0;
+    for (auto _ : state) {
+        floorTarget.MakeCurrent();
+        const auto floorStart = Clock::now();
+        floorScene.DrawScene();
+        glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, frame.data());
+        benchmark::DoNotOptimize(frame.data());
+        const auto floorEnd = Clock::now();
+        EglRelease();
+
+        const auto paintStart = Clock::now();
         view->PaintScreen();
-    const double seconds = SecondsPerIteration(start, state);
+        const auto paintEnd = Clock::now();
+
+        floorSeconds += Seconds(floorStart, floorEnd);
+        paintSeconds += Seconds(paintStart, paintEnd);
+        state.SetIterationTime(Seconds(paintStart, paintEnd));
+    }
     view->DestroyWindow();
 
-    const auto floor = FloorSeconds().find({width, height});
-    if (floor != FloorSeconds().end() && floor->second > 0)
-        state.counters["ratio"] = seconds / floor->second;
-}
-
-void Sizes(benchmark::internal::Benchmark* benchmark)
-{
-    benchmark->Unit(benchmark::kMillisecond)->UseRealTime();
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floorSeconds / iterations * 1e3;
+    state.counters["paint_ms"] = paintSeconds / iterations * 1e3;
+    state.counters["ratio"] = paintSeconds / floorSeconds;
 }
 
 }  // namespace
@@ -160,10 +163,11 @@ int main(int argc, char** argv)
     setenv("EGL_PLATFORM", "surfaceless", 0);
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // Each floor runs right before the paint of its size.
     for (const auto& [width, height] : kSizes) {
-        Sizes(benchmark::RegisterBenchmark("Floor", Floor)->Args({width, height}));
-        Sizes(benchmark::RegisterBenchmark("Paint", Paint)->Args({width, height}));
+        benchmark::RegisterBenchmark("PaintOverFloor", PaintOverFloor)
+            ->Args({width, height})
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
