@@ -86,7 +86,17 @@ const QImage& PainterDc::ImageOf(const void* bits, const BITMAPINFO* info)
     for (int y = 0; y < rows.height; ++y)
         gdi::CopyRow(reinterpret_cast<std::uint32_t*>(image.scanLine(y)), rows.Row(y), rows.width, rows.fourthByte,
                      kOpaque);
-    image_ = colours_ == Colours::Grey ? image.convertToFormat(QImage::Format_Grayscale8) : image;
+    if (colours_ == Colours::Grey) {
+        // The same grey as the text's, pixel by pixel.
+        for (int y = 0; y < image.height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x) {
+                const COLORREF grey = GreyOf(RGB(qRed(row[x]), qGreen(row[x]), qBlue(row[x])));
+                row[x] = qRgb(GetRValue(grey), GetGValue(grey), GetBValue(grey));
+            }
+        }
+    }
+    image_ = image;
     imageBits_ = bits;
     imageHeader_ = info->bmiHeader;
     return image_;

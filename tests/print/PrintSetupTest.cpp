@@ -1,0 +1,74 @@
+// Print Setup: the PDF-file printer with its file, paper and orientation is
+// the choice that later prints use; cancelling keeps the choice there was.
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <gtest/gtest.h>
+
+#include "platform/print/DialogRunner.h"
+#include "platform/print/PrintSetupDialog.h"
+#include "tests/print/PageView.h"
+#include "tests/print/PdfFiles.h"
+#include "tests/print/PrintScratch.h"
+
+namespace print_test {
+namespace {
+
+using platform::print::PrintSetupDialog;
+
+struct SetupCase {
+    const char* name;
+    QPageSize::PageSizeId paper;
+    bool landscape;
+    const char* pageSize;  // as pdfinfo says it
+};
+
+const SetupCase kSetupCases[] = {
+    {"letter_landscape", QPageSize::Letter, true, "792 x 612 pts (letter)"},
+    {"a4_portrait", QPageSize::A4, false, "595 x 842 pts (A4)"},
+};
+
+class PrintSetup : public ::testing::TestWithParam<SetupCase> {};
+
+TEST_P(PrintSetup, ChoosesThePrinterLaterPrintsUse)
+{
+    const SetupCase& c = GetParam();
+    PrintScratch scratch;
+    platform::print::ChosenPrinter() = {};
+    const std::string pdf = scratch.Path("setup.pdf");
+    platform::print::ScopedDialogRunner runner([&](QDialog& dialog) {
+        auto& setup = dynamic_cast<PrintSetupDialog&>(dialog);
+        // No system printers here: the PDF-file printer is the one on offer.
+        EXPECT_EQ(setup.PrinterBox()->count(), 1);
+        EXPECT_EQ(setup.PrinterBox()->currentText(), QString(platform::print::kPdfPrinterName));
+        setup.FileEdit()->setText(QString::fromStdString(pdf));
+        setup.PaperBox()->setCurrentIndex(setup.PaperBox()->findData(static_cast<int>(c.paper)));
+        (c.landscape ? setup.LandscapeButton() : setup.PortraitButton())->setChecked(true);
+        return int(QDialog::Accepted);
+    });
+    AfxGetApp()->OnFilePrintSetup();
+
+    PageView view;
+    view.SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
+    EXPECT_EQ(PageCount(pdf), 1);
+    EXPECT_EQ(PageSizeLine(pdf), c.pageSize);
+}
+
+INSTANTIATE_TEST_SUITE_P(Papers, PrintSetup, ::testing::ValuesIn(kSetupCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PrintSetupCancelled, KeepsTheChoiceThereWas)
+{
+    PrintScratch scratch;
+    const std::string pdf = scratch.Path("kept.pdf");
+    PrintScratch::ChoosePdfFile(pdf);
+    platform::print::ScopedDialogRunner runner([&](QDialog& dialog) {
+        dynamic_cast<PrintSetupDialog&>(dialog).FileEdit()->setText(QStringLiteral("/elsewhere.pdf"));
+        return int(QDialog::Rejected);
+    });
+    AfxGetApp()->OnFilePrintSetup();
+    EXPECT_EQ(platform::print::ChosenPrinter().outputFile, pdf);
+}
+
+}  // namespace
+}  // namespace print_test
