@@ -2,6 +2,7 @@
 
 #include <EGL/eglext.h>
 #include <cstring>
+#include <optional>
 
 #include "platform/gl/EglDisplay.h"
 #include "platform/gl/OpenGL.h"
@@ -10,8 +11,9 @@ namespace platform::gl {
 namespace {
 
 // No framebuffer configuration is needed without surfaces where the display
-// allows it; otherwise any configuration that renders OpenGL.
-EGLConfig ContextConfig(const EglDisplay& display)
+// allows it; otherwise any configuration that renders OpenGL. Empty when
+// there is none.
+std::optional<EGLConfig> ContextConfig(const EglDisplay& display)
 {
     if (display.HasExtension("EGL_KHR_no_config_context") || display.HasExtension("EGL_MESA_configless_context"))
         return EGL_NO_CONFIG_KHR;
@@ -19,7 +21,7 @@ EGLConfig ContextConfig(const EglDisplay& display)
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(display.Handle(), attributes, &config, 1, &count) || count < 1)
-        return nullptr;
+        return std::nullopt;
     return config;
 }
 
@@ -34,13 +36,12 @@ std::shared_ptr<EglContext> EglContext::Create()
         return nullptr;
     if (!eglBindAPI(EGL_OPENGL_API))
         return nullptr;
-    const EGLConfig config = ContextConfig(*display);
-    if (config == nullptr && !display->HasExtension("EGL_KHR_no_config_context") &&
-        !display->HasExtension("EGL_MESA_configless_context"))
+    const std::optional<EGLConfig> config = ContextConfig(*display);
+    if (!config)
         return nullptr;
     const EGLint attributes[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT,
                                  EGL_NONE};
-    EGLContext context = eglCreateContext(display->Handle(), config, EGL_NO_CONTEXT, attributes);
+    EGLContext context = eglCreateContext(display->Handle(), *config, EGL_NO_CONTEXT, attributes);
     if (context == EGL_NO_CONTEXT)
         return nullptr;
     return std::shared_ptr<EglContext>(new EglContext(std::move(display), context));
