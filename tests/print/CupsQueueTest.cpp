@@ -1,0 +1,192 @@
+// A real print queue: a CUPS server of the test's own on loopback, with a
+// cups-pdf printer as its default queue, and the program printing one page
+// to it from its command line, with no display and no dialog.
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <chrono>
+#include <gtest/gtest.h>
+
+#include "tests/print/PdfFiles.h"
+
+namespace print_test {
+namespace {
+
+constexpr int kServerMilliseconds = 60000;
+constexpr int kProgramMilliseconds = 120000;
+constexpr auto kJobWait = std::chrono::seconds(90);
+constexpr int kCannotRun = 77;
+constexpr const char* kQueue = "QuelmarPDF";
+
+struct Finished {
+    bool ran = false;
+    int exitCode = -1;
+    QString errors;
+};
+
+Finished RunToEnd(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment,
+                  int milliseconds)
+{
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(program, arguments);
+    Finished finished;
+    finished.ran = process.waitForStarted() && process.waitForFinished(milliseconds) &&
+                   process.exitStatus() == QProcess::NormalExit;
+    if (!finished.ran) {
+        process.kill();
+        process.waitForFinished();
+    }
+    finished.exitCode = process.exitCode();
+    finished.errors = QString::fromUtf8(process.readAllStandardError());
+    finished.errors += QString::fromUtf8(process.readAllStandardOutput());
+    return finished;
+}
+
+QString ServerScript() { return QStringLiteral(QUELMAR_SOURCE_DIR "/scripts/cups-test-server.sh"); }
+
+class CupsQueue : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        dir_ = new QTemporaryDir;
+        QProcess start;
+        start.start(QStringLiteral("bash"), {ServerScript(), QStringLiteral("start"), dir_->path(), kQueue});
+        const bool ended = start.waitForFinished(kServerMilliseconds);
+        const QString output = QString::fromUtf8(start.readAllStandardOutput()).trimmed();
+        const QString errors = QString::fromUtf8(start.readAllStandardError()).trimmed();
+        if (!ended || start.exitCode() != 0) {
+            start.kill();
+            start.waitForFinished();
+            skipReason_ = new QString(start.exitCode() == kCannotRun ? errors
+                                                                     : QStringLiteral("cups server failed: ") + errors);
+            return;
+        }
+        server_ = new QString(output.section(QLatin1Char('='), 1));
+    }
+
+    static void TearDownTestSuite()
+    {
+        if (dir_) {
+            QProcess stop;
+            stop.start(QStringLiteral("bash"), {ServerScript(), QStringLiteral("stop"), dir_->path()});
+            stop.waitForFinished(kServerMilliseconds);
+        }
+        delete server_;
+        delete skipReason_;
+        delete dir_;
+        server_ = nullptr;
+        skipReason_ = nullptr;
+        dir_ = nullptr;
+    }
+
+    void SetUp() override
+    {
+        if (skipReason_)
+            GTEST_SKIP() << "no private CUPS server here: " << skipReason_->toStdString();
+    }
+
+    static QProcessEnvironment ProgramEnvironment()
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CUPS_SERVER"), *server_);
+        // The client's own settings (lpoptions) come from the server's folder.
+        environment.insert(QStringLiteral("CUPS_SERVERROOT"), dir_->path());
+        environment.insert(QStringLiteral("HOME"), dir_->filePath(QStringLiteral("home")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_->filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        environment.insert(QStringLiteral("EGL_PLATFORM"), QStringLiteral("surfaceless"));
+        return environment;
+    }
+
+    // The PDF file the queue printed for a job named `title`, once the queue is
+    // idle again; empty when it did not come.
+    static QString PrintedFile(const QString& title)
+    {
+        const QDir output(dir_->filePath(QStringLiteral("pdf")));
+        const auto deadline = std::chrono::steady_clock::now() + kJobWait;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("CUPS_SERVER"), *server_);
+        while (std::chrono::steady_clock::now() < deadline) {
+            const QStringList files = output.entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
+            const Finished queue = RunToEnd(QStringLiteral("lpstat"), {QStringLiteral("-o"), kQueue}, environment,
+                                            kServerMilliseconds);
+            if (!files.isEmpty() && queue.ran && queue.errors.trimmed().isEmpty())
+                return output.filePath(files.first());
+            QThread::msleep(100);
+        }
+        return {};
+    }
+
+    static QString Document(const char* name)
+    {
+        const QString path = dir_->filePath(QString::fromUtf8(name));
+        QFile file(path);
+        file.open(QIODevice::WriteOnly);
+        return path;
+    }
+
+    static inline QTemporaryDir* dir_ = nullptr;
+    static inline QString* server_ = nullptr;
+    static inline QString* skipReason_ = nullptr;
+};
+
+struct QueueCase {
+    const char* name;
+    const char* document;
+    const char* printer;  // nullptr: /p, the default queue
+};
+
+class CupsQueuePrint : public CupsQueue, public ::testing::WithParamInterface<QueueCase> {};
+
+TEST_P(CupsQueuePrint, PrintsOnePageOfCaptionsFromTheCommandLine)
+{
+    const QueueCase& c = GetParam();
+    QStringList arguments{c.printer ? QStringLiteral("/pt") : QStringLiteral("/p"), Document(c.document)};
+    if (c.printer)
+        arguments << QString::fromUtf8(c.printer);
+    const Finished run =
+        RunToEnd(QStringLiteral(QUELMAR_BINARY_DIR "/quelmar"), arguments, ProgramEnvironment(), kProgramMilliseconds);
+    ASSERT_TRUE(run.ran) << run.errors.toStdString();
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+
+    const QString pdf = PrintedFile(QString::fromUtf8(c.document));
+    ASSERT_FALSE(pdf.isEmpty()) << "the queue printed nothing for " << c.document;
+    EXPECT_EQ(PageCount(pdf.toStdString()), 1);
+    // The window was never painted: the captions alone, in their colour.
+    constexpr int kDpi = 100;
+    const std::optional<Raster> page = RasterisePage(pdf.toStdString(), kDpi, 850, 1100);
+    ASSERT_TRUE(page);
+    int caption = 0, otherInk = 0;
+    for (int y = 0; y < page->height; ++y)
+        for (int x = 0; x < page->width; ++x) {
+            const COLORREF pixel = page->At(x, y);
+            if (Near(pixel, RGB(128, 128, 255), 12))
+                ++caption;
+            else if (!Near(pixel, RGB(255, 255, 255), 60) && !(GetBValue(pixel) > GetRValue(pixel) + 20))
+                ++otherInk;
+        }
+    EXPECT_GT(caption, 20);
+    EXPECT_EQ(otherInk, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Queues, CupsQueuePrint,
+                         ::testing::Values(QueueCase{"named_queue", "named-queue", kQueue},
+                                           QueueCase{"default_queue", "default-queue", nullptr}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(CupsQueue, MissingPrinterEndsTheProgramWithAnError)
+{
+    const Finished run = RunToEnd(QStringLiteral(QUELMAR_BINARY_DIR "/quelmar"),
+                                  {QStringLiteral("/pt"), Document("missing"), QStringLiteral("NoSuchQueue")},
+                                  ProgramEnvironment(), kProgramMilliseconds);
+    ASSERT_TRUE(run.ran);
+    EXPECT_NE(run.exitCode, 0);
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("there is no printer named \"NoSuchQueue\"")))
+        << run.errors.toStdString();
+}
+
+}  // namespace
+}  // namespace print_test
