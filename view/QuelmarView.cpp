@@ -1,5 +1,7 @@
 #include "view/QuelmarView.h"
 
+#include <cstring>
+
 IMPLEMENT_DYNCREATE(CQuelmarView, CView)
 
 BEGIN_MESSAGE_MAP(CQuelmarView, CView)
@@ -8,7 +10,6 @@ BEGIN_MESSAGE_MAP(CQuelmarView, CView)
     ON_WM_SIZE()
     ON_COMMAND(ID_FILE_SAVE, OnFileSave)
     ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
-    // Standard printing commands
     ON_COMMAND(ID_FILE_PRINT, CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_DIRECT, CView::OnFilePrint)
     ON_COMMAND(ID_FILE_PRINT_PREVIEW, CView::OnFilePrintPreview)
@@ -25,26 +26,17 @@ int CQuelmarView::OnCreate(LPCREATESTRUCT lpCreateStruct)
     if (CView::OnCreate(lpCreateStruct) == -1)
         return -1;
 
-    PIXELFORMATDESCRIPTOR pfd = {
-        sizeof(PIXELFORMATDESCRIPTOR),  // size of this pfd
-        1,                              // version number
-        PFD_DRAW_TO_WINDOW |            // support window
-            PFD_SUPPORT_OPENGL |        // support OpenGL
-            PFD_DOUBLEBUFFER,           // double buffered
-        PFD_TYPE_RGBA,                  // RGBA type
-        24,                             // 24-bit color depth
-        0, 0, 0, 0, 0, 0,               // color bits ignored
-        0,                              // no alpha buffer
-        0,                              // shift bit ignored
-        0,                              // no accumulation buffer
-        0, 0, 0, 0,                     // accum bits ignored
-        32,                             // 32-bit z-buffer
-        0,                              // no stencil buffer
-        0,                              // no auxiliary buffer
-        PFD_MAIN_PLANE,                 // main layer
-        0,                              // reserved
-        0, 0, 0                         // layer masks ignored
-    };
+    // A double-buffered RGBA window format with a depth buffer; no alpha,
+    // accumulation, stencil or auxiliary buffers.
+    PIXELFORMATDESCRIPTOR pfd;
+    memset(&pfd, 0, sizeof(pfd));
+    pfd.nSize = sizeof(PIXELFORMATDESCRIPTOR);
+    pfd.nVersion = 1;
+    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL | PFD_DOUBLEBUFFER;
+    pfd.iPixelType = PFD_TYPE_RGBA;
+    pfd.cColorBits = 24;
+    pfd.cDepthBits = 32;
+    pfd.iLayerType = PFD_MAIN_PLANE;
 
     m_pDC = new CClientDC(this);
     int pixelformat = ChoosePixelFormat(m_pDC->GetSafeHdc(), &pfd);

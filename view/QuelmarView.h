@@ -11,28 +11,26 @@
 #include "platform/gl/Wgl.h"
 
 class CQuelmarView : public CView {
-protected:  // create from serialization only
+protected:
     CQuelmarView();
     DECLARE_DYNCREATE(CQuelmarView)
 
-// Attributes
 public:
     CPalette m_cPalette;
     HGLRC m_hrc;
     CClientDC* m_pDC;
     CDibImage m_dib;
 
-// Overrides
 public:
     ~CQuelmarView() override;
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
-    void OnDraw(CDC* pDC) override;  // overridden to draw this view
+    // The screen paint; on a printing DC, the printed page.
+    void OnDraw(CDC* pDC) override;
 protected:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;
     void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) override;
 
-// Implementation
 protected:
     void CreateRGBPalette();
     // Called with the view's rendering context current.
@@ -44,7 +42,6 @@ private:
     // The printed or previewed page, laid out from m_dib.
     void DrawPrintedPage(CDC* pDC);
 
-// Generated message map functions
 protected:
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
