@@ -27,6 +27,10 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Shows a lit OpenGL scene, prints it and s
 set(CPACK_PACKAGE_CONTACT "Quelmar developers <quelmar@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION graphics)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# The libraries name only the EGL and GL dispatchers; the picture needs
+# Mesa's implementation behind them.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libegl-mesa0, libgl1-mesa-dri")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_GENERATOR DEB)
 include(CPack)
