@@ -1,0 +1,110 @@
+// The recent-file list in the File menu: "Recent File" stays grayed while the
+// list is empty; opened files show newest first and open when chosen; the
+// list survives a restart; saving the picture adds nothing.
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <fstream>
+
+#include "platform/dialog/FileDialog.h"
+#include "platform/dialog/MessageBox.h"
+#include "tests/app/AppFixture.h"
+
+namespace app_test {
+namespace {
+
+class RecentFiles : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        QSettings(QSettings::IniFormat, QSettings::UserScope, "Local AppWizard-Generated Applications", "Quelmar")
+            .clear();
+        ASSERT_TRUE(StartApp());
+    }
+
+    // The File menu's items as it shows them once opened.
+    std::vector<QAction*> FileMenuItems() const
+    {
+        auto* window = qobject_cast<QMainWindow*>(Frame()->GetWidget());
+        QMenu* file = window->menuBar()->actions().front()->menu();
+        emit file->aboutToShow();
+        std::vector<QAction*> items;
+        for (QAction* action : file->actions()) {
+            const UINT id = action->data().toUInt();
+            if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16)
+                items.push_back(action);
+        }
+        return items;
+    }
+
+    std::string MakeFile(const char* name)
+    {
+        const std::string path = dir_.filePath(name).toStdString();
+        std::ofstream(path).close();
+        return path;
+    }
+
+    QTemporaryDir dir_;
+};
+
+TEST_F(RecentFiles, AnEmptyListShowsRecentFileGrayed)
+{
+    const std::vector<QAction*> items = FileMenuItems();
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0]->text(), "Recent File");
+    EXPECT_TRUE(items[0]->isVisible());
+    EXPECT_FALSE(items[0]->isEnabled());
+}
+
+TEST_F(RecentFiles, OpenedFilesShowNewestFirstAndOpenWhenChosen)
+{
+    const std::string first = MakeFile("first.qlm");
+    const std::string second = MakeFile("second & more.qlm");
+    ASSERT_NE(theApp.OpenDocumentFile(first.c_str()), nullptr);
+    ASSERT_NE(theApp.OpenDocumentFile(second.c_str()), nullptr);
+
+    std::vector<QAction*> visible;
+    for (QAction* action : FileMenuItems()) {
+        if (action->isVisible())
+            visible.push_back(action);
+    }
+    ASSERT_EQ(visible.size(), 2u);
+    EXPECT_EQ(visible[0]->text().toStdString(), "&1 " + dir_.filePath("second && more.qlm").toStdString());
+    EXPECT_EQ(visible[1]->text().toStdString(), "&2 " + first);
+    EXPECT_TRUE(visible[0]->isEnabled());
+    EXPECT_TRUE(visible[1]->isEnabled());
+
+    visible[1]->trigger();
+    EXPECT_EQ(Frame()->GetWindowText().Str(), "first.qlm - Quelmar");
+    EXPECT_EQ(theApp.GetRecentFiles().front(), first);
+}
+
+TEST_F(RecentFiles, TheListSurvivesARestart)
+{
+    const std::string file = MakeFile("kept.qlm");
+    ASSERT_NE(theApp.OpenDocumentFile(file.c_str()), nullptr);
+    EndApp();
+    ASSERT_TRUE(StartApp());
+    EXPECT_EQ(theApp.GetRecentFiles(), std::vector<std::string>{file});
+}
+
+TEST_F(RecentFiles, SavingThePictureAddsNothing)
+{
+    const std::string target = dir_.filePath("picture").toStdString();
+    platform::dialog::SetFileDialogResponder([&](const platform::dialog::FileDialogRequest&) {
+        return platform::dialog::FileDialogAnswer{IDOK, target};
+    });
+    platform::dialog::SetMessageBoxResponder([](const platform::dialog::MessageBoxRequest&) { return IDYES; });
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE_AS));
+    platform::dialog::SetFileDialogResponder(nullptr);
+    platform::dialog::SetMessageBoxResponder(nullptr);
+    EXPECT_TRUE(std::ifstream(target + ".bmp").good());
+    EXPECT_TRUE(theApp.GetRecentFiles().empty());
+    EXPECT_EQ(Frame()->GetWindowText().Str(), "Untitled - Quelmar");
+}
+
+}  // namespace
+}  // namespace app_test
