@@ -5,7 +5,10 @@
 #include <QWidget>
 #include <QWindow>
 #include <cmath>
+#include <exception>
+#include <string>
 
+#include "platform/dialog/MessageBox.h"
 #include "platform/framework/Exception.h"
 #include "platform/framework/Frame.h"
 #include "platform/window/WindowApi.h"
@@ -270,6 +273,11 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
     } catch (CException* e) {
         e->ReportError();
         e->Delete();
+        return TRUE;
+    } catch (const std::exception& e) {
+        // Out of memory and the like: the command fails, the program stays.
+        AfxMessageBox((std::string("The command could not be completed: ") + e.what()).c_str(),
+                      MB_OK | MB_ICONEXCLAMATION);
         return TRUE;
     }
 }
