@@ -122,6 +122,8 @@ int PainterDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight
                    std::abs(destHeight));
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    // The pixels go to the printer as they are, not as a lossy JPEG.
+    painter_.setRenderHint(QPainter::LosslessImageRendering, true);
     if (mirrorX || mirrorY)
         painter_.drawImage(target, image.copy(source).mirrored(mirrorX, mirrorY));
     else

@@ -88,6 +88,23 @@ std::string PageSizeLine(const std::string& pdf)
     return InfoLine(pdf, QStringLiteral("Page size:")).value_or(QString()).toStdString();
 }
 
+std::vector<std::string> ImagesDrawn(const std::string& pdf)
+{
+    std::vector<std::string> encodings;
+    const auto output = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf)});
+    if (!output)
+        return encodings;
+    // Two heading lines, then one line per image drawn; the encoding is
+    // column 9, the object column 11.
+    const QList<QByteArray> lines = output->split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> columns = lines[i].simplified().split(' ');
+        if (columns.size() > 10)
+            encodings.push_back(columns[8].toStdString() + " " + columns[10].toStdString());
+    }
+    return encodings;
+}
+
 bool Near(COLORREF a, COLORREF b, int tolerance)
 {
     return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&

@@ -30,6 +30,11 @@ std::optional<Raster> RasterisePage(const std::string& pdf, int dpi, int width, 
 std::optional<int> PageCount(const std::string& pdf);
 std::string PageSizeLine(const std::string& pdf);
 
+// Each image the file draws, as pdfimages lists them: its encoding ("image"
+// for deflated pixels, "jpeg" for lossy ones) and the object that holds it,
+// as "encoding object".
+std::vector<std::string> ImagesDrawn(const std::string& pdf);
+
 // Whether two colours differ by at most `tolerance` in each channel.
 bool Near(COLORREF a, COLORREF b, int tolerance = 8);
 

@@ -145,8 +145,16 @@ TEST_P(PdfPage, ShowsCaptionsAndPicturesInPrinterPixels)
                 inkOutsideCaptions += !inCaption && raster->At(x, y) != kWhite ? 1 : 0;
             }
         EXPECT_EQ(inkOutsideCaptions, 0);
+        EXPECT_TRUE(ImagesDrawn(pdf).empty());
         return;
     }
+
+    // Three pictures of one image that the file holds once, with its pixels as they are.
+    const std::vector<std::string> images = ImagesDrawn(pdf);
+    ASSERT_EQ(images.size(), 3u);
+    EXPECT_EQ(images[0].rfind("image ", 0), 0u) << images[0];
+    EXPECT_EQ(images[1], images[0]);
+    EXPECT_EQ(images[2], images[0]);
 
     for (const Place& p : places) {
         SCOPED_TRACE("picture at (" + std::to_string(p.left) + ", " + std::to_string(p.top) + ")");
