@@ -2,6 +2,8 @@
 // with its own toolbar, the same page on every repaint, closed by its Close
 // button or by closing the frame, and grey on a printer that prints in grey.
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QDialog>
 #include <QFileInfo>
 #include <QImage>
@@ -10,6 +12,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "platform/gdi/Gdi.h"
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PreviewPane.h"
 #include "tests/app/AppFixture.h"
@@ -182,6 +185,24 @@ TEST_P(PreviewColours, AreGreyOnlyOnAGreyPrinter)
 
 INSTANTIATE_TEST_SUITE_P(Printers, PreviewColours, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "grey" : "colour"); });
+
+}  // namespace
+}  // namespace print_test
+
+namespace print_test {
+namespace {
+
+// The program may end with the preview still open: the frame and its view go
+// as they would without it, and no device context stays behind.
+TEST_F(Preview, EndsWithTheFrameWhenTheProgramEndsDuringIt)
+{
+    const int liveBefore = platform::gdi::LiveObjectCount();
+    ASSERT_NE(OpenPreview(), nullptr);
+    theApp.DeleteDocTemplates();
+    EXPECT_EQ(theApp.m_pMainWnd, nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_LE(platform::gdi::LiveObjectCount(), liveBefore);
+}
 
 }  // namespace
 }  // namespace print_test
