@@ -1,13 +1,44 @@
 #include "platform/gdi/PixelMemory.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 namespace platform::gdi {
 
+namespace {
+
+// Every screen paint frees a window-sized section and makes the same size
+// again. The allocator hands such large blocks back to the system at once,
+// so each new section would fault in every page afresh; one freed block is
+// kept instead and zeroed for the next section of its size.
+constexpr std::size_t kSmallestKeptBlock = 1u << 20;
+
+struct SpareBlock {
+    void* data = nullptr;
+    std::size_t size = 0;
+
+    ~SpareBlock() { std::free(data); }
+};
+
+SpareBlock& Spare()
+{
+    static SpareBlock spare;
+    return spare;
+}
+
+}  // namespace
+
 PixelMemory PixelMemory::Allocate(std::size_t bytes)
 {
     PixelMemory memory;
+    SpareBlock& spare = Spare();
+    if (spare.data && spare.size == bytes) {
+        memory.data_ = std::exchange(spare.data, nullptr);
+        memory.size_ = std::exchange(spare.size, 0);
+        std::memset(memory.data_, 0, memory.size_);
+        return memory;
+    }
     memory.data_ = std::calloc(bytes ? bytes : 1, 1);
     memory.size_ = memory.data_ ? bytes : 0;
     return memory;
@@ -32,6 +63,13 @@ PixelMemory::~PixelMemory() { Free(); }
 
 void PixelMemory::Free()
 {
+    if (data_ && size_ >= kSmallestKeptBlock) {
+        SpareBlock& spare = Spare();
+        std::free(spare.data);
+        spare.data = std::exchange(data_, nullptr);
+        spare.size = std::exchange(size_, 0);
+        return;
+    }
     std::free(data_);
     data_ = nullptr;
     size_ = 0;
