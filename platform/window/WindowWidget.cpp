@@ -68,7 +68,7 @@ void WindowWidget::paintEvent(QPaintEvent*)
     if (!IsLiveWindow(hwnd_))
         return;
     QPainter painter(this);
-    const QImage& image = hwnd_->surface.Image();
+    const QImage image = hwnd_->surface.Shown();
     if (image.isNull()) {
         painter.fillRect(rect(), Qt::white);
         return;
