@@ -6,6 +6,7 @@
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/DibPixels.h"
 #include "platform/gdi/GdiApi.h"
+#include "platform/gdi/PaletteDisplay.h"
 #include "platform/gdi/Stretch.h"
 
 using platform::gdi::FindObjectOf;
@@ -38,9 +39,12 @@ HBITMAP CreateDIBSection(HDC hDC, const BITMAPINFO* pbmi, UINT usage, void** ppv
 
 HBITMAP CreateCompatibleBitmap(HDC hDC, int cx, int cy)
 {
-    if (!LiveDc(hDC) || cx <= 0 || cy <= 0 || platform::gdi::PixelByteCount(cx, cy) < 0)
+    HDC__* dc = LiveDc(hDC);
+    if (!dc || cx <= 0 || cy <= 0 || platform::gdi::PixelByteCount(cx, cy) < 0)
         return nullptr;
-    return new platform::gdi::DeviceBitmap(cx, cy);
+    // The device's own kind of pixel: palette indices on the 8-bit display.
+    const platform::gdi::PixelStore* pixels = dc->Pixels();
+    return new platform::gdi::DeviceBitmap(cx, cy, pixels ? pixels->BitsPerPixel() : 32);
 }
 
 BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
@@ -52,7 +56,8 @@ BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdc
         return FALSE;
     platform::gdi::PixelStore* destination = destinationDc->Pixels();
     platform::gdi::PixelStore* source = sourceDc->Pixels();
-    if (!destination || !source)
+    // Colours and palette indices are not converted into each other here.
+    if (!destination || !source || destination->BitsPerPixel() != source->BitsPerPixel())
         return FALSE;
 
     // The whole of one picture onto the whole of another of the same size:
@@ -92,6 +97,18 @@ int GetDIBits(HDC hDC, HBITMAP hbm, UINT start, UINT cLines, LPVOID bits, LPBITM
     const int width = std::min(static_cast<int>(header.biWidth), from.width);
     const std::ptrdiff_t rowBytes = static_cast<std::ptrdiff_t>(header.biWidth) * 4;
     auto* out = static_cast<std::uint8_t*>(bits);
+    if (from.Indexed()) {
+        // Indices become the colours the DC's palette gives them.
+        const auto colours = platform::gdi::IndexColoursOf(*LiveDc(hDC));
+        for (long long s = start; s < lines; ++s) {
+            const int row = static_cast<int>(bottomUp ? from.height - 1 - s : s);
+            const std::uint8_t* in = from.IndexRow(row);
+            auto* pixel = reinterpret_cast<std::uint32_t*>(out + (s - start) * rowBytes);
+            for (int x = 0; x < width; ++x)
+                pixel[x] = colours[in[x]];
+        }
+        return static_cast<int>(lines - start);
+    }
     // Scan line s of a bottom-up DIB is row s counted from the bottom of the picture.
     for (long long s = start; s < lines; ++s) {
         const int row = static_cast<int>(bottomUp ? from.height - 1 - s : s);

@@ -25,16 +25,19 @@ PixelRows DibSection::Rows()
     return {bits, rowBytes, width, height, 0};
 }
 
-DeviceBitmap::DeviceBitmap(int width, int height, bool stock) : HBITMAP__(stock), width_(width), height_(height) {}
+DeviceBitmap::DeviceBitmap(int width, int height, int bitsPerPixel, bool stock)
+    : HBITMAP__(stock), width_(width), height_(height), bitsPerPixel_(bitsPerPixel)
+{
+}
 
 bool DeviceBitmap::Materialise()
 {
     if (!image_.isNull())
         return true;
-    QImage image(width_, height_, kDeviceFormat);
+    QImage image(width_, height_, DeviceFormatFor(bitsPerPixel_));
     if (image.isNull())
         return false;
-    image.fill(0xFF000000u);
+    image.fill(bitsPerPixel_ == 8 ? 0u : 0xFF000000u);
     image_ = std::move(image);
     return true;
 }
@@ -56,7 +59,8 @@ const QImage* DeviceBitmap::SharedImage()
 
 bool DeviceBitmap::AdoptSharedImage(const QImage& image)
 {
-    if (!IsDeviceFormat(image) || image.width() != width_ || image.height() != height_)
+    if (image.isNull() || image.format() != DeviceFormatFor(bitsPerPixel_) || image.width() != width_ ||
+        image.height() != height_)
         return false;
     image_ = image;
     return true;
@@ -64,7 +68,7 @@ bool DeviceBitmap::AdoptSharedImage(const QImage& image)
 
 HBITMAP DefaultBitmap()
 {
-    static DeviceBitmap* bitmap = new DeviceBitmap(1, 1, /*stock=*/true);
+    static DeviceBitmap* bitmap = new DeviceBitmap(1, 1, 32, /*stock=*/true);
     return bitmap;
 }
 

@@ -1,7 +1,8 @@
 // What a bitmap handle points at: pixels in one of two forms. A DIB section
 // is memory the layer owns in the layout its header describes (32 bits per
 // pixel, rows bottom-up); a device bitmap holds device pixels in a shareable
-// image, allocated when first used.
+// image, allocated when first used: colours, or on the emulated 8-bit display
+// system palette indices.
 #pragma once
 
 #include <QImage>
@@ -45,22 +46,25 @@ private:
 
 class DeviceBitmap final : public HBITMAP__ {
 public:
-    DeviceBitmap(int width, int height, bool stock = false);
+    // `bitsPerPixel` is 32 (colours) or 8 (indices).
+    DeviceBitmap(int width, int height, int bitsPerPixel = 32, bool stock = false);
 
     int Width() const override { return width_; }
     int Height() const override { return height_; }
+    int BitsPerPixel() const override { return bitsPerPixel_; }
     PixelRows ForReading() override;
     PixelRows ForWriting() override;
     const QImage* SharedImage() override;
     bool AdoptSharedImage(const QImage& image) override;
 
 private:
-    // Allocates black pixels the first time they are needed; false when the
+    // Allocates black pixels (index 0 for indices) the first time they are needed; false when the
     // memory cannot be had.
     bool Materialise();
 
     int width_;
     int height_;
+    int bitsPerPixel_;
     QImage image_;
 };
 

@@ -1,9 +1,12 @@
 #include "platform/gdi/DeviceContext.h"
 
 #include "platform/gdi/DibPixels.h"
+#include "platform/gdi/IndexPlane.h"
+#include "platform/gdi/PaletteDisplay.h"
 #include "platform/gdi/PaletteRecord.h"
 #include "platform/gdi/Stretch.h"
 #include "platform/gdi/TextRaster.h"
+#include "platform/palette/ColourIndexTable.h"
 #include "platform/window/WindowHandle.h"
 
 HDC__::HDC__(Kind k)
@@ -36,10 +39,18 @@ int HDC__::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, in
     using namespace platform::gdi;
     if (rop != SRCCOPY || usage != DIB_RGB_COLORS)
         return 0;
-    const PixelRows source = DibRows(info, bits);
+    PixelRows source = DibRows(info, bits);
     PixelStore* pixels = Pixels();
     if (source.Empty() || !pixels)
         return 0;
+    // A device of palette indices shows each colour by its nearest entry.
+    IndexPlane indices;
+    if (pixels->BitsPerPixel() == 8) {
+        indices = IndexPlane::Of(source, ColourIndexTableOf(*this));
+        source = indices.Rows();
+        if (source.Empty())
+            return 0;
+    }
     // A bottom-up DIB counts its source rows from the bottom of the picture.
     const int sourceTop =
         info->bmiHeader.biHeight > 0 ? source.height - ySrc - srcHeight : ySrc;
@@ -50,7 +61,7 @@ int HDC__::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, in
 
 BOOL HDC__::DPtoLP(LPPOINT points, int count) const { return points && count >= 0 ? TRUE : FALSE; }
 
-UINT HDC__::RealizePalette() { return 0; }
+UINT HDC__::RealizePalette() { return platform::gdi::RealizeSelectedPalette(*this); }
 
 HBITMAP HDC__::SelectBitmap(HBITMAP) { return nullptr; }
 

@@ -19,6 +19,7 @@ struct HDC__ : platform::gdi::GdiObject {
     const Kind kind;
     HWND window = nullptr;          // the window whose surface a window DC reaches
     HPALETTE palette = nullptr;     // the logical palette selected into the DC; never null
+    bool paletteInBackground = false;  // selected with force-background
     COLORREF textColor = RGB(0, 0, 0);
 
     // The drawing interface. Coordinates are logical units of this device.
@@ -33,8 +34,9 @@ struct HDC__ : platform::gdi::GdiObject {
     // Device units to logical units; nothing changes the mapping mode, so the
     // default is the identity.
     virtual BOOL DPtoLP(LPPOINT points, int count) const;
-    // Maps the selected palette into the display's palette; returns the
-    // entries mapped. A true-colour display maps none.
+    // Maps the selected palette into the system palette of the emulated
+    // 8-bit display; returns the system entries that changed. A true-colour
+    // display maps none.
     virtual UINT RealizePalette();
 
     // A memory DC's bitmap selection; other devices take no bitmap (nullptr).

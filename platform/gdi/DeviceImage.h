@@ -1,5 +1,7 @@
-// The device's own pixel format: opaque true colour, a QImage in
-// Format_RGB32 (bytes blue, green, red, 0xFF), top row first.
+// The device's own pixel formats: opaque true colour, a QImage in
+// Format_RGB32 (bytes blue, green, red, 0xFF), and on the emulated 8-bit
+// display system palette indices, a QImage in Format_Indexed8 (its colour
+// table unused). Top row first.
 #pragma once
 
 #include <QImage>
@@ -9,11 +11,22 @@
 namespace platform::gdi {
 
 constexpr QImage::Format kDeviceFormat = QImage::Format_RGB32;
+constexpr QImage::Format kIndexedFormat = QImage::Format_Indexed8;
 constexpr std::uint32_t kDeviceFourthByte = 0xFF000000u;
 
 inline bool IsDeviceFormat(const QImage& image)
 {
-    return !image.isNull() && image.format() == kDeviceFormat;
+    return !image.isNull() && (image.format() == kDeviceFormat || image.format() == kIndexedFormat);
+}
+
+inline QImage::Format DeviceFormatFor(int bitsPerPixel) { return bitsPerPixel == 8 ? kIndexedFormat : kDeviceFormat; }
+
+inline PixelRows RowsOver(std::uint8_t* bits, const QImage& image)
+{
+    if (image.format() == kIndexedFormat)
+        return {bits, static_cast<std::ptrdiff_t>(image.bytesPerLine()), image.width(), image.height(), 0, 8};
+    return {bits, static_cast<std::ptrdiff_t>(image.bytesPerLine()), image.width(), image.height(),
+            kDeviceFourthByte};
 }
 
 // Reading does not detach a shared image; writing does.
@@ -21,8 +34,7 @@ inline PixelRows RowsForReading(const QImage& image)
 {
     if (!IsDeviceFormat(image))
         return {};
-    return {const_cast<std::uint8_t*>(image.constBits()), static_cast<std::ptrdiff_t>(image.bytesPerLine()),
-            image.width(), image.height(), kDeviceFourthByte};
+    return RowsOver(const_cast<std::uint8_t*>(image.constBits()), image);
 }
 
 inline PixelRows RowsForWriting(QImage& image)
@@ -32,8 +44,7 @@ inline PixelRows RowsForWriting(QImage& image)
     std::uint8_t* bits = image.bits();
     if (!bits)
         return {};
-    return {bits, static_cast<std::ptrdiff_t>(image.bytesPerLine()), image.width(), image.height(),
-            kDeviceFourthByte};
+    return RowsOver(bits, image);
 }
 
 }  // namespace platform::gdi

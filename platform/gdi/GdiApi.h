@@ -25,22 +25,28 @@ BOOL DeleteObject(HGDIOBJ hObject);
 
 // Palettes.
 HPALETTE CreatePalette(const LOGPALETTE* lplgpl);
+// With force-background, a later RealizePalette leaves the system palette
+// alone. RealizePalette returns the system palette entries that changed;
+// only window DCs on the emulated 8-bit display realise anything.
 HPALETTE SelectPalette(HDC hDC, HPALETTE hPal, BOOL bForceBackground);
 UINT RealizePalette(HDC hDC);
 UINT GetPaletteEntries(HPALETTE hPal, UINT iStartIndex, UINT nEntries, LPPALETTEENTRY lppe);
 
 // Bitmaps. A DIB section is 32-bit BI_RGB; its pixel memory is zeroed and
 // belongs to the section. A compatible bitmap has the device's format: true
-// colour, 32 bits.
+// colour, 32 bits, or on the emulated 8-bit display 8-bit palette indices.
 HBITMAP CreateDIBSection(HDC hDC, const BITMAPINFO* pbmi, UINT usage, void** ppvBits, HANDLE hSection,
                          DWORD offset);
 HBITMAP CreateCompatibleBitmap(HDC hDC, int cx, int cy);
 
-// Copies the source rectangle onto the destination rectangle, stretched.
+// Copies the source rectangle onto the destination rectangle, stretched;
+// between devices of palette indices the indices are copied. A copy between
+// a device of colours and one of indices fails.
 BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
                 int wSrc, int hSrc, DWORD rop);
 // Converts scan lines of a bitmap to a 32-bit DIB (fourth byte 0) in `bits`;
-// returns the scan lines copied.
+// returns the scan lines copied. Palette indices take their colours from the
+// palette selected into hDC (see platform/gdi/PaletteDisplay.h).
 int GetDIBits(HDC hDC, HBITMAP hbm, UINT start, UINT cLines, LPVOID bits, LPBITMAPINFO lpbmi, UINT usage);
 // Draws DIB pixels stretched onto any device; returns the scan lines copied,
 // 0 (reading nothing) without pixels.

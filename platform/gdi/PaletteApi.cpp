@@ -1,6 +1,7 @@
 // Logical palettes and their selection into device contexts.
 #include <algorithm>
 
+#include "platform/framework/CallTrace.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiApi.h"
 #include "platform/gdi/PaletteRecord.h"
@@ -22,19 +23,22 @@ HPALETTE CreatePalette(const LOGPALETTE* lplgpl)
     return new HPALETTE__(std::vector<PALETTEENTRY>(first, first + lplgpl->palNumEntries));
 }
 
-HPALETTE SelectPalette(HDC hDC, HPALETTE hPal, BOOL)
+HPALETTE SelectPalette(HDC hDC, HPALETTE hPal, BOOL bForceBackground)
 {
+    platform::TraceCall("SelectPalette");
     auto* dc = FindObjectOf<HDC__>(hDC, ObjectType::DeviceContext);
     auto* palette = FindObjectOf<HPALETTE__>(hPal, ObjectType::Palette);
     if (!dc || !palette)
         return nullptr;
     HPALETTE previous = dc->palette;
     dc->palette = palette;
+    dc->paletteInBackground = bForceBackground != FALSE;
     return previous;
 }
 
 UINT RealizePalette(HDC hDC)
 {
+    platform::TraceCall("RealizePalette");
     auto* dc = FindObjectOf<HDC__>(hDC, ObjectType::DeviceContext);
     return dc ? dc->RealizePalette() : 0;
 }

@@ -1,6 +1,8 @@
-// What a palette handle points at: a logical palette's entries.
+// What a palette handle points at: a logical palette's entries, and where
+// its last realisation put them in the system palette.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/gdi/GdiObject.h"
@@ -10,12 +12,15 @@ struct HPALETTE__ final : platform::gdi::GdiObject {
     explicit HPALETTE__(std::vector<PALETTEENTRY> paletteEntries, bool stock = false);
 
     std::vector<PALETTEENTRY> entries;
+    // The system index of each entry as last realised; empty until then.
+    std::vector<std::uint8_t> systemIndices;
 };
 
 namespace platform::gdi {
 
-// The palette every device context starts with. On a true-colour display it
-// maps nothing; it is a stock object.
+// The palette every device context starts with: it has no entries, and on
+// the emulated 8-bit display it stands for the system palette itself. It is
+// a stock object.
 HPALETTE DefaultPalette();
 
 }  // namespace platform::gdi

@@ -14,6 +14,8 @@ public:
 
     virtual int Width() const = 0;
     virtual int Height() const = 0;
+    // 32 for colours, 8 for system palette indices.
+    virtual int BitsPerPixel() const { return 32; }
     // Empty rows when the store cannot give its pixels (none, or no memory).
     virtual PixelRows ForReading() = 0;
     virtual PixelRows ForWriting() = 0;

@@ -16,7 +16,9 @@ struct Extent {
 };
 
 // Copies `from` of `source` onto `to` of `destination`. Parts of either
-// rectangle outside its pixels are left alone.
+// rectangle outside its pixels are left alone. Both must hold pixels of one
+// kind (colours, or palette indices, copied as they are); nothing is copied
+// between kinds.
 void Stretch(const PixelRows& destination, Extent to, const PixelRows& source, Extent from);
 
 // Copies `count` pixels of one row, giving each the destination's fourth byte.

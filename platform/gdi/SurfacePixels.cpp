@@ -7,6 +7,7 @@ namespace platform::gdi {
 
 int SurfacePixels::Width() const { return surface_ ? surface_->Width() : 0; }
 int SurfacePixels::Height() const { return surface_ ? surface_->Height() : 0; }
+int SurfacePixels::BitsPerPixel() const { return surface_ && surface_->IsIndexed() ? 8 : 32; }
 
 PixelRows SurfacePixels::ForReading()
 {
@@ -25,7 +26,8 @@ const QImage* SurfacePixels::SharedImage()
 
 bool SurfacePixels::AdoptSharedImage(const QImage& image)
 {
-    if (!surface_ || image.size() != surface_->Image().size() || !IsDeviceFormat(image))
+    if (!surface_ || image.size() != surface_->Image().size() || !IsDeviceFormat(image) ||
+        image.format() != surface_->Image().format())
         return false;
     surface_->Image() = image;
     return true;

@@ -15,6 +15,7 @@ public:
 
     int Width() const override;
     int Height() const override;
+    int BitsPerPixel() const override;
     PixelRows ForReading() override;
     PixelRows ForWriting() override;
     const QImage* SharedImage() override;

@@ -11,7 +11,8 @@ namespace platform::gdi {
 
 bool DrawTextOnPixels(const PixelRows& pixels, int x, int y, std::string_view text, COLORREF color)
 {
-    if (pixels.Empty() || pixels.stride <= 0 || pixels.fourthByte != kDeviceFourthByte)
+    // Text is drawn in colours; a surface of palette indices takes none.
+    if (pixels.Empty() || pixels.Indexed() || pixels.stride <= 0 || pixels.fourthByte != kDeviceFourthByte)
         return false;
     QImage target(pixels.top, pixels.width, pixels.height, pixels.stride, kDeviceFormat);
     const QString string = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
