@@ -36,6 +36,8 @@ BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR*)
     if (!hwnd || hwnd->pixelFormat != 0 || !platform::gl::PixelFormatAt(format))
         return FALSE;
     hwnd->pixelFormat = format;
+    // A window on the 8-bit display shows palette indices.
+    hwnd->surface.SetIndexed(platform::gl::PixelFormatAt(format)->displayDepth == 8);
     return TRUE;
 }
 

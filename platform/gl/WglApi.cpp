@@ -2,6 +2,7 @@
 
 #include "platform/framework/CallTrace.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/PaletteDisplay.h"
 #include "platform/gl/EglContext.h"
 #include "platform/gl/OpenGL.h"
 #include "platform/gl/PixelFormatTable.h"
@@ -117,7 +118,10 @@ BOOL SwapBuffers(HDC hdc)
         platform::gl::ScopedCurrentContext current(hwnd->backBuffer->Context());
         if (!current.Ok())
             return FALSE;
-        hwnd->backBuffer->CopyInto(hwnd->surface);
+        if (hwnd->surface.IsIndexed())
+            hwnd->backBuffer->CopyIndicesInto(hwnd->surface, platform::gdi::ColourIndexTableOf(*hdc));
+        else
+            hwnd->backBuffer->CopyInto(hwnd->surface);
     }
     platform::SurfaceChanged(hwnd);
     return TRUE;

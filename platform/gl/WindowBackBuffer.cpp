@@ -7,6 +7,7 @@
 #include "platform/gl/EglContext.h"
 #include "platform/gl/GlObjects.h"
 #include "platform/gl/OpenGL.h"
+#include "platform/palette/ColourIndexTable.h"
 #include "platform/window/WindowSurface.h"
 
 namespace platform::gl {
@@ -87,7 +88,26 @@ void WindowBackBuffer::CopyInto(WindowSurface& surface) const
     surface.Resize(width_, height_);
     if (surface.IsEmpty())
         return;
-    QImage& image = surface.Image();
+    ReadInto(surface.Image());
+}
+
+void WindowBackBuffer::CopyIndicesInto(WindowSurface& surface, const palette::ColourIndexTable& table)
+{
+    surface.Resize(width_, height_);
+    if (surface.IsEmpty())
+        return;
+    if (frame_.width() != width_ || frame_.height() != height_)
+        frame_ = QImage(width_, height_, QImage::Format_RGB32);
+    if (frame_.isNull())
+        return;
+    ReadInto(frame_);
+    QImage& indices = surface.Image();
+    for (int y = 0; y < height_; ++y)
+        table.MapRow(reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(y)), indices.scanLine(y), width_);
+}
+
+void WindowBackBuffer::ReadInto(QImage& image) const
+{
     uchar* bits = image.bits();
     // A 32-bit row needs no padding, so the image is one block of rows.
     const int rowBytes = static_cast<int>(image.bytesPerLine());

@@ -4,10 +4,15 @@
 // and keeps that context alive, so its names are always deleted there.
 #pragma once
 
+#include <QImage>
 #include <memory>
 
 namespace platform {
 class WindowSurface;
+}
+
+namespace platform::palette {
+class ColourIndexTable;
 }
 
 namespace platform::gl {
@@ -40,12 +45,17 @@ public:
     // With the context current: the finished frame into the surface, top row
     // first, resizing the surface to the client size first.
     void CopyInto(WindowSurface& surface) const;
+    // The same for a surface of system palette indices: each pixel becomes
+    // the index `table` gives its colour.
+    void CopyIndicesInto(WindowSurface& surface, const palette::ColourIndexTable& table);
 
     // The framebuffer object's name, as glGetIntegerv reports the binding.
     unsigned FramebufferName() const;
 
 private:
     void Allocate(int width, int height);
+    // The finished frame into a true-colour image of the client size.
+    void ReadInto(QImage& image) const;
 
     std::shared_ptr<EglContext> context_;
     std::unique_ptr<Framebuffer> framebuffer_;
@@ -55,6 +65,7 @@ private:
     int height_ = 0;
     int allocatedWidth_ = 0;
     int allocatedHeight_ = 0;
+    QImage frame_;  // the colours of a frame on its way to a surface of indices
 };
 
 }  // namespace platform::gl
