@@ -5,6 +5,7 @@
 
 #include "platform/core/Messages.h"
 #include "platform/framework/Frame.h"
+#include "platform/gl/DisplaySetting.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 
@@ -59,6 +60,12 @@ void FrameWidget::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         SyncClientSize(hwnd_, this);
+    // On a display with a system palette, the window about to get the
+    // focus may realise its palette in the foreground.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && gl::DisplayNeedsPalette()) {
+        if (CFrameWnd* frame = FrameOf(hwnd_, this))
+            frame->SendMessage(WM_QUERYNEWPALETTE);
+    }
 }
 
 }  // namespace platform::frame
