@@ -1,5 +1,6 @@
 // One screen paint of the view (select and realise the palette, make the
-// context current, draw the scene, swap, release, select the palette back)
+// context current, draw the scene, swap, release, select the palette back),
+// alone and with the window image capture that follows it in OnDraw,
 // against a floor measured in the same run: the same scene calls on a bare
 // EGL context and framebuffer object, plus one glReadPixels of the frame,
 // which is what any copy of the picture out of OpenGL must cost. Each paint
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "platform/gl/OpenGL.h"
+#include "platform/window/WindowWidget.h"
 #include "view/QuelmarView.h"
 
 namespace {
@@ -41,7 +43,12 @@ public:
         wglMakeCurrent(m_pDC->GetSafeHdc(), NULL);
         m_pDC->SelectPalette(ppalOld, FALSE);
     }
+
+    // The whole screen branch of OnDraw: the paint, then the capture into m_dib.
+    void PaintAndCapture() { OnDraw(m_pDC); }
 };
+
+using PaintStep = void (ScenePainter::*)();
 
 void EglRelease()
 {
@@ -99,7 +106,7 @@ double Seconds(Clock::time_point from, Clock::time_point to)
 
 // Floor and paint take turns within each iteration, so that whatever else
 // the machine does weighs on both alike; the reported time is the paint's.
-void PaintOverFloor(benchmark::State& state)
+void PaintOverFloor(benchmark::State& state, PaintStep paint)
 {
     const int width = static_cast<int>(state.range(0));
     const int height = static_cast<int>(state.range(1));
@@ -116,12 +123,11 @@ void PaintOverFloor(benchmark::State& state)
     auto* view = new ScenePainter;
     const RECT rect = {0, 0, width, height};
     view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE, rect, nullptr, AFX_IDW_PANE_FIRST, nullptr);
-    // The client area as the widget reports it, whatever the screen's size.
+    // A window of its own has a frame around its client area: give the
+    // client area itself the size, as a resize of the window would.
     HWND hwnd = view->GetSafeHwnd();
-    hwnd->clientWidth = width;
-    hwnd->clientHeight = height;
-    hwnd->surface.Resize(width, height);
-    view->SendMessage(WM_SIZE, SIZE_RESTORED, MAKELONG(static_cast<WORD>(width), static_cast<WORD>(height)));
+    hwnd->widget->resize(width, height);
+    platform::SyncClientSize(hwnd, hwnd->widget);
     if (!view->m_hrc) {
         state.SkipWithError("the view has no rendering context");
         view->DestroyWindow();
@@ -140,7 +146,7 @@ void PaintOverFloor(benchmark::State& state)
         EglRelease();
 
         const auto paintStart = Clock::now();
-        view->PaintScreen();
+        (view->*paint)();
         const auto paintEnd = Clock::now();
 
         floorSeconds += Seconds(floorStart, floorEnd);
@@ -164,7 +170,11 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     for (const auto& [width, height] : kSizes) {
-        benchmark::RegisterBenchmark("PaintOverFloor", PaintOverFloor)
+        benchmark::RegisterBenchmark("PaintOverFloor", PaintOverFloor, &ScenePainter::PaintScreen)
+            ->Args({width, height})
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime();
+        benchmark::RegisterBenchmark("PaintAndCaptureOverFloor", PaintOverFloor, &ScenePainter::PaintAndCapture)
             ->Args({width, height})
             ->Unit(benchmark::kMillisecond)
             ->UseManualTime();
