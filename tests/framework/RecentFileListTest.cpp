@@ -43,7 +43,7 @@ TEST(RecentFileList, GarbageSettingsLoadWithoutACrash)
 {
     const std::string longPath(platform::RecentFileList::kMaxPathBytes + 10, 'x');
     const std::vector<std::string> contents = {
-        std::string("\x00\xff\xfe garbage \x01\x02", 16),
+        std::string("\x00\xff\xfe garbage \x01\x02", 14),
         "[Recent File List]\nFile1=/ok\nFile2=\nFile3=/ok\nFile4=/fine\nFile5=/too-many\nFile9=/far\n",
         "[Recent File List]\nFile1=" + longPath + "\nFile2=/kept\n",
         "[Recent File List]\nFile1=@ByteArray(\\x1\\x2)\nFile2=@Variant(\\0\\0\\0\\x7f\\0\\0\\0)\nFile3=/kept\n",
