@@ -1,5 +1,7 @@
 #include "platform/file/File.h"
 
+#include "platform/file/OpenWithoutBlocking.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,20 +21,8 @@ constexpr UINT kAccessMask = 0x0003;
 // only regular files and character devices are files here.
 int OpenExisting(const char* path, int flags, platform::file::UniqueFd& fd)
 {
-    fd.Reset(::open(path, flags | O_CLOEXEC | O_NONBLOCK, 0666));
-    if (!fd.IsOpen())
-        return errno;
-    struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0)
-        return errno;
-    if (S_ISDIR(st.st_mode))
-        return EISDIR;
-    if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode))
-        return ENXIO;
-    const int status = ::fcntl(fd.Get(), F_GETFL);
-    if (status == -1 || ::fcntl(fd.Get(), F_SETFL, status & ~O_NONBLOCK) == -1)
-        return errno;
-    return 0;
+    struct stat info {};
+    return platform::file::OpenWithoutBlocking(path, flags, platform::file::FileKinds::FilesAndDevices, fd, info);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/file/SafeReplacement.h"
 
+#include "platform/file/OpenWithoutBlocking.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,20 +32,11 @@ std::string FolderOf(const std::string& path)
 // refuses what is neither a regular file nor a character device.
 int OpenInPlace(const std::string& path, int flags, UniqueFd& fd)
 {
-    fd.Reset(::open(path.c_str(), flags | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666));
-    if (!fd.IsOpen())
-        return errno;
-    struct stat st {};
-    if (::fstat(fd.Get(), &st) != 0)
-        return errno;
-    if (S_ISDIR(st.st_mode))
-        return EISDIR;
-    if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode))
-        return ENXIO;
-    if (S_ISREG(st.st_mode) && ::ftruncate(fd.Get(), 0) != 0)
-        return errno;
-    const int status = ::fcntl(fd.Get(), F_GETFL);
-    if (status == -1 || ::fcntl(fd.Get(), F_SETFL, status & ~O_NONBLOCK) == -1)
+    struct stat info {};
+    const int error = OpenWithoutBlocking(path.c_str(), flags | O_CREAT, FileKinds::FilesAndDevices, fd, info);
+    if (error != 0)
+        return error;
+    if (S_ISREG(info.st_mode) && ::ftruncate(fd.Get(), 0) != 0)
         return errno;
     return 0;
 }

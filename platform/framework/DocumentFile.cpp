@@ -3,36 +3,19 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "platform/file/OpenWithoutBlocking.h"
 
 namespace platform {
-
-DocumentFile::~DocumentFile()
-{
-    if (fd_ >= 0)
-        ::close(fd_);
-}
 
 int DocumentFile::OpenForReading(const char* path)
 {
     if (!path || !*path)
         return ENOENT;
-    const int fd = ::open(path, O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return errno;
+    // The document reads nothing it does not ask for, so a FIFO or a
+    // device opens as well as a file does.
     struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return error;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return EISDIR;
-    }
-    fd_ = fd;
-    return 0;
+    return file::OpenWithoutBlocking(path, O_RDONLY, file::FileKinds::AnyButDirectories, fd_, info);
 }
 
 std::string DocumentTitleForPath(const std::string& path)

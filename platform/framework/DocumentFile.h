@@ -5,21 +5,18 @@
 
 #include <string>
 
+#include "platform/file/UniqueFd.h"
+
 namespace platform {
 
 class DocumentFile {
 public:
-    DocumentFile() = default;
-    ~DocumentFile();
-    DocumentFile(const DocumentFile&) = delete;
-    DocumentFile& operator=(const DocumentFile&) = delete;
-
     // 0 on success, else the system's error number.
     int OpenForReading(const char* path);
-    int Descriptor() const { return fd_; }
+    int Descriptor() const { return fd_.Get(); }
 
 private:
-    int fd_ = -1;
+    file::UniqueFd fd_;
 };
 
 // "Quelmar" for "/home/u/Quelmar": the name a document takes from its path.
