@@ -3,6 +3,11 @@
 // mnemonics, and the CAP pane follows the caps-lock key.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QMenu>
 #include <QProcess>
 #include <QTimer>
@@ -87,6 +92,43 @@ TEST_F(Keyboard, AcceleratorsOpenTheirDialogs)
         EXPECT_EQ(modalTitles_.front(), c.title) << c.keys;
         EXPECT_NE(theApp.m_pMainWnd, nullptr);
     }
+}
+
+TEST_F(Keyboard, CtrlSSavesThroughTheRealDialog)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("typed");
+    // This test answers the boxes itself: the name in the file dialog, Yes
+    // to the question whether to create it.
+    connect_->stop();
+    QTimer answer;
+    std::vector<std::string> questions;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+            EXPECT_EQ(files->windowTitle(), "Save DIB File");
+            EXPECT_EQ(files->fileMode(), QFileDialog::AnyFile);
+            files->selectFile(path);
+            QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            questions.push_back(box->text().toStdString());
+            if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                QMetaObject::invokeMethod(yes, "click", Qt::QueuedConnection);
+            else
+                QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+        }
+    });
+    answer.start(50);
+    ASSERT_TRUE(Activate());
+    Press("ctrl+s");
+    EXPECT_TRUE(WaitUntil([&] { return QFileInfo::exists(path + ".bmp"); }, 5000));
+    Settle();
+    EXPECT_EQ(questions.size(), 1u);
+    const QImage saved(path + ".bmp", "BMP");
+    EXPECT_FALSE(saved.isNull());
+    RECT client{};
+    Frame()->GetActiveView()->GetClientRect(&client);
+    EXPECT_EQ(saved.size(), QSize(client.right, client.bottom));
 }
 
 TEST_F(Keyboard, CtrlNRunsNewAndTheEditKeysDoNothing)
