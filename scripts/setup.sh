@@ -12,7 +12,7 @@ build_packages=(
 )
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth xdotool x11-xserver-utils
+  xvfb xauth xdotool x11-xserver-utils x11-utils openbox
   poppler-utils imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf
 )

@@ -11,6 +11,7 @@
 #include "platform/dialog/MessageBox.h"
 #include "platform/framework/Exception.h"
 #include "platform/framework/Frame.h"
+#include "platform/window/OuterPlacement.h"
 #include "platform/window/WindowApi.h"
 #include "platform/window/WindowWidget.h"
 
@@ -102,19 +103,13 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
             widget->setWindowTitle(QString::fromUtf8(cs.lpszName));
         const qreal ratio = RatioFor(parentWidget);
         if (!parentWidget) {
-            // The placement is the outer frame's: take the decoration off the
-            // size and place the frame's corner where asked.
-            (void)widget->winId();  // the native window, so that its frame margins are known
-            QMargins margins;
-            if (QWindow* window = widget->windowHandle())
-                margins = window->frameMargins();
-            if (cs.cx != CW_USEDEFAULT && cs.cy != CW_USEDEFAULT) {
-                const int width = ToLogical(cs.cx, ratio) - margins.left() - margins.right();
-                const int height = ToLogical(cs.cy, ratio) - margins.top() - margins.bottom();
-                widget->resize(std::max(width, 1), std::max(height, 1));
+            // The placement is the outer frame's, decoration included.
+            if (cs.cx != CW_USEDEFAULT && cs.cy != CW_USEDEFAULT && cs.x != CW_USEDEFAULT && cs.y != CW_USEDEFAULT) {
+                platform::PlaceOuterFrame(widget, QRect(ToLogical(cs.x, ratio), ToLogical(cs.y, ratio),
+                                                        ToLogical(cs.cx, ratio), ToLogical(cs.cy, ratio)));
+            } else if (cs.cx != CW_USEDEFAULT && cs.cy != CW_USEDEFAULT) {
+                widget->resize(std::max(ToLogical(cs.cx, ratio), 1), std::max(ToLogical(cs.cy, ratio), 1));
             }
-            if (cs.x != CW_USEDEFAULT && cs.y != CW_USEDEFAULT)
-                widget->move(ToLogical(cs.x, ratio), ToLogical(cs.y, ratio));
         } else if (cs.cx != CW_USEDEFAULT && cs.cy != CW_USEDEFAULT) {
             widget->setGeometry(ToLogical(cs.x, ratio), ToLogical(cs.y, ratio), ToLogical(cs.cx, ratio),
                                 ToLogical(cs.cy, ratio));

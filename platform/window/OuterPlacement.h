@@ -1,0 +1,16 @@
+// A top-level window placed by its outer frame: the position and size asked
+// for include the decoration. A window manager adds its decoration only once
+// the window shows, so the placement is made again then, with the real frame.
+#pragma once
+
+#include <QRect>
+
+class QWidget;
+
+namespace platform {
+
+// Places `window` so that its frame covers `outer` (logical pixels) now, and
+// again once the decoration's real size is known.
+void PlaceOuterFrame(QWidget* window, const QRect& outer);
+
+}  // namespace platform
