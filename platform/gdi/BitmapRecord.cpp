@@ -76,8 +76,12 @@ long long PixelByteCount(long long width, long long height)
 {
     if (width < 0 || height < 0)
         return -1;
-    const long long bytes = width * height * 4;  // both factors fit 32 bits: no 64-bit overflow
-    return bytes > std::numeric_limits<std::int32_t>::max() ? -1 : bytes;
+    // Two 32-bit sides multiply to 62 bits, and four bytes each overflow 64:
+    // the limit is tested by division before anything is multiplied.
+    constexpr long long kMaxPixels = std::numeric_limits<std::int32_t>::max() / 4;
+    if (width != 0 && height > kMaxPixels / width)
+        return -1;
+    return width * height * 4;
 }
 
 }  // namespace platform::gdi
