@@ -11,7 +11,9 @@ namespace {
 // Every screen paint frees a window-sized section and makes the same size
 // again. The allocator hands such large blocks back to the system at once,
 // so each new section would fault in every page afresh; one freed block is
-// kept instead and zeroed for the next section of its size.
+// kept instead and zeroed for the next section of its size. A section of
+// another size means the window changed size: the kept block goes back then,
+// so a window that was once very large does not hold its memory for good.
 constexpr std::size_t kSmallestKeptBlock = 1u << 20;
 
 struct SpareBlock {
@@ -39,6 +41,8 @@ PixelMemory PixelMemory::Allocate(std::size_t bytes)
         std::memset(memory.data_, 0, memory.size_);
         return memory;
     }
+    std::free(std::exchange(spare.data, nullptr));
+    spare.size = 0;
     memory.data_ = std::calloc(bytes ? bytes : 1, 1);
     memory.size_ = memory.data_ ? bytes : 0;
     return memory;
