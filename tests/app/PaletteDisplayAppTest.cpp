@@ -25,10 +25,8 @@ std::vector<std::uint32_t> PixelsOf(const CDibImage& dib)
     return {first, first + static_cast<std::ptrdiff_t>(dib.m_bmi.bmiHeader.biWidth) * dib.m_bmi.bmiHeader.biHeight};
 }
 
-// The view with its picture opened for the test.
-struct ViewPicture : CQuelmarView {
-    static const CDibImage& Of(CView* view) { return static_cast<ViewPicture*>(view)->m_dib; }
-};
+// The running view's picture.
+const CDibImage& PictureOf(CView* view) { return dynamic_cast<CQuelmarView&>(*view).m_dib; }
 
 bool SystemPaletteIs(const std::vector<PALETTEENTRY>& entries)
 {
@@ -52,7 +50,7 @@ protected:
 TEST_F(PaletteDisplayApp, AnotherWindowsPaletteInvalidatesTheViewOnceAndItsNextPaintTakesThePaletteBack)
 {
     Paint();
-    const std::vector<std::uint32_t> picture = PixelsOf(ViewPicture::Of(View()));
+    const std::vector<std::uint32_t> picture = PixelsOf(PictureOf(View()));
     ASSERT_TRUE(SystemPaletteIs(Rgb332Entries()));
     const QImage shownBefore = view_->surface.Shown();
 
@@ -78,7 +76,7 @@ TEST_F(PaletteDisplayApp, AnotherWindowsPaletteInvalidatesTheViewOnceAndItsNextP
     EXPECT_EQ(other.paletteChangedBy, (std::vector<HWND>{other.m_hWnd, view_}));
     EXPECT_EQ(view_->invalidateCount, before + 1);
     EXPECT_TRUE(SystemPaletteIs(Rgb332Entries()));
-    EXPECT_EQ(PixelsOf(ViewPicture::Of(View())), picture);
+    EXPECT_EQ(PixelsOf(PictureOf(View())), picture);
     EXPECT_EQ(view_->surface.Shown(), shownBefore);
 }
 
