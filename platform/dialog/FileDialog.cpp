@@ -1,7 +1,5 @@
 #include "platform/dialog/FileDialog.h"
 
-#include <unistd.h>
-
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -170,7 +168,12 @@ int CFileDialog::DoModal()
         if (answer.result != IDOK || answer.path.empty())
             return IDCANCEL;
         std::filesystem::path path = std::filesystem::absolute(answer.path).lexically_normal();
-        if (!Responder() || ConfirmChosenFile(path.string(), request.flags, request.openFile)) {
+        if (path.string().size() >= m_ofn.nMaxFile || !m_ofn.lpstrFile)
+            return IDCANCEL;
+        // A name in a folder that cannot be entered would be found in
+        // whatever folder was current before: it is chosen again instead.
+        if ((!Responder() || ConfirmChosenFile(path.string(), request.flags, request.openFile)) &&
+            ((m_ofn.Flags & OFN_NOCHANGEDIR) || EnterChosenFolder(path.parent_path().string()))) {
             chosen = path.string();
             break;
         }
@@ -178,14 +181,8 @@ int CFileDialog::DoModal()
         request.initialFolder = path.parent_path().string();
     }
 
-    if (chosen.size() >= m_ofn.nMaxFile || !m_ofn.lpstrFile)
-        return IDCANCEL;
     chosen.copy(m_ofn.lpstrFile, chosen.size());
     m_ofn.lpstrFile[chosen.size()] = '\0';
-    if (!(m_ofn.Flags & OFN_NOCHANGEDIR)) {
-        const std::string folder = std::filesystem::path(chosen).parent_path().string();
-        [[maybe_unused]] const int ignored = ::chdir(folder.c_str());
-    }
     return IDOK;
 }
 

@@ -1,7 +1,10 @@
 #include "platform/dialog/FilePrompts.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/dialog/FileDialog.h"
@@ -28,6 +31,16 @@ bool ConfirmChosenFile(const std::string& path, DWORD flags, bool openFile)
         return AfxMessageBox(text.c_str(), MB_YESNO | MB_ICONQUESTION) == IDYES;
     }
     return true;
+}
+
+bool EnterChosenFolder(const std::string& folder)
+{
+    if (::chdir(folder.c_str()) == 0)
+        return true;
+    const std::string text = "The folder " + folder + " cannot be opened: " + std::strerror(errno) +
+                             ".\nChoose another folder.";
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+    return false;
 }
 
 }  // namespace platform::dialog

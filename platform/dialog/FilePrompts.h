@@ -13,4 +13,10 @@ namespace platform::dialog {
 // name may be accepted.
 bool ConfirmChosenFile(const std::string& path, DWORD flags, bool openFile);
 
+// Makes the chosen file's folder the current directory, where the program
+// then finds the file by its bare name. A folder that cannot be entered
+// (gone since it was shown, not a folder, no access) is reported and the
+// current directory stays as it was: false, and the name must be chosen again.
+bool EnterChosenFolder(const std::string& folder);
+
 }  // namespace platform::dialog
