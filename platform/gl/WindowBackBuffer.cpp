@@ -64,12 +64,15 @@ void WindowBackBuffer::Allocate(int width, int height)
 {
     if (width == allocatedWidth_ && height == allocatedHeight_)
         return;
+    while (glGetError() != GL_NO_ERROR) {
+    }
     glBindRenderbuffer(GL_RENDERBUFFER, colour_->Name());
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
     if (depth_) {
         glBindRenderbuffer(GL_RENDERBUFFER, depth_->Name());
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
     }
+    storageOk_ = glGetError() == GL_NO_ERROR;
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     allocatedWidth_ = width;
     allocatedHeight_ = height;
@@ -108,6 +111,12 @@ void WindowBackBuffer::CopyIndicesInto(WindowSurface& surface, const palette::Co
 
 void WindowBackBuffer::ReadInto(QImage& image) const
 {
+    // Without storage nothing was drawn: the window shows its white ground,
+    // never whatever memory the surface held before.
+    if (!storageOk_) {
+        image.fill(0xFFFFFFFFu);
+        return;
+    }
     uchar* bits = image.bits();
     // A 32-bit row needs no padding, so the image is one block of rows.
     const int rowBytes = static_cast<int>(image.bytesPerLine());

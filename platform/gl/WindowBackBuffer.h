@@ -65,6 +65,9 @@ private:
     int height_ = 0;
     int allocatedWidth_ = 0;
     int allocatedHeight_ = 0;
+    // False when the driver refused storage of the allocated size (a side
+    // beyond its largest renderbuffer): the buffer then holds no frame.
+    bool storageOk_ = true;
     QImage frame_;  // the colours of a frame on its way to a surface of indices
 };
 

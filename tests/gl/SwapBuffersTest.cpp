@@ -96,3 +96,30 @@ TEST(SwapBuffersTest, FollowsAResizedClientArea)
 }
 
 }  // namespace
+
+// A client area wider than the driver's largest renderbuffer gets no storage:
+// the swap shows the window's white ground, never stale surface memory.
+TEST(SwapBuffersTest, ABufferTheDriverCannotHoldShowsWhite)
+{
+    BareWindow window(8, 2);
+    ASSERT_TRUE(window.SetViewPixelFormat());
+    ContextOwner context(wglCreateContext(&window.dc));
+    ASSERT_TRUE(wglMakeCurrent(&window.dc, context.hrc));
+    GLint largest = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    ASSERT_GT(largest, 0);
+    wglMakeCurrent(nullptr, nullptr);
+
+    window.Resize(largest + 16, 2);
+    window.hwnd.surface.Image().fill(0xFF123456u);  // what the memory held before
+    ASSERT_TRUE(wglMakeCurrent(&window.dc, context.hrc));
+    glClearColor(1, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    ASSERT_TRUE(SwapBuffers(&window.dc));
+
+    const QImage& image = window.hwnd.surface.Image();
+    ASSERT_EQ(image.width(), largest + 16);
+    for (int x : {0, largest / 2, largest + 15})
+        for (int y : {0, 1})
+            EXPECT_EQ(image.pixel(x, y), 0xFFFFFFFFu) << x << "," << y;
+}
