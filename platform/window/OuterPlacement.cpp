@@ -1,5 +1,6 @@
 #include "platform/window/OuterPlacement.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QWidget>
 #include <QWindow>
@@ -24,13 +25,17 @@ void Apply(QWidget* window, const QRect& outer, const QMargins& margins)
     window->move(outer.topLeft());
 }
 
-// Watches the window until a decoration of some size has been taken into
-// account, then ends itself.
+// Watches the window while the window manager takes it on: when the
+// decoration's size becomes known, or the manager puts the window elsewhere
+// than asked, the placement is made again. A window manager that keeps
+// insisting on its own place wins after a few tries, and after a few seconds
+// the window is the user's to move.
 class DecorationWatch : public QObject {
 public:
     DecorationWatch(QWidget* window, const QRect& outer, const QMargins& applied)
         : QObject(window), window_(window), outer_(outer), applied_(applied)
     {
+        since_.start();
         window->installEventFilter(this);
     }
 
@@ -46,16 +51,9 @@ protected:
         case QEvent::WindowStateChange:
         case QEvent::Paint:
         case QEvent::UpdateRequest:
-        case QEvent::WindowActivate: {
-            const QMargins margins = FrameMarginsOf(window_);
-            if (margins != applied_) {
-                applied_ = margins;
-                Apply(window_, outer_, margins);
-            }
-            if (!margins.isNull())
-                deleteLater();
+        case QEvent::WindowActivate:
+            Check();
             break;
-        }
         default:
             break;
         }
@@ -63,9 +61,35 @@ protected:
     }
 
 private:
+    static constexpr int kWatchMilliseconds = 3000;
+    static constexpr int kMostPlacements = 5;
+
+    void Check()
+    {
+        if (applying_)
+            return;
+        if (since_.elapsed() > kWatchMilliseconds || placements_ >= kMostPlacements) {
+            deleteLater();
+            return;
+        }
+        const QMargins margins = FrameMarginsOf(window_);
+        const bool decorated = !margins.isNull();
+        const bool misplaced = decorated && window_->isVisible() && window_->frameGeometry() != outer_;
+        if (margins == applied_ && !misplaced)
+            return;
+        applied_ = margins;
+        ++placements_;
+        applying_ = true;
+        Apply(window_, outer_, margins);
+        applying_ = false;
+    }
+
     QWidget* window_;
     QRect outer_;
     QMargins applied_;
+    QElapsedTimer since_;
+    int placements_ = 0;
+    bool applying_ = false;
 };
 
 }  // namespace
@@ -75,6 +99,8 @@ void PlaceOuterFrame(QWidget* window, const QRect& outer)
     (void)window->winId();  // the native window, so that what margins are known are
     const QMargins margins = FrameMarginsOf(window);
     Apply(window, outer, margins);
+    // Where the platform knows the decoration at once (offscreen), nothing
+    // changes later.
     if (margins.isNull())
         new DecorationWatch(window, outer, margins);
 }

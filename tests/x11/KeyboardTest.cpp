@@ -3,7 +3,9 @@
 // mnemonics, and the CAP pane follows the caps-lock key.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
@@ -108,7 +110,14 @@ TEST_F(Keyboard, CtrlSSavesThroughTheRealDialog)
         if (auto* files = qobject_cast<QFileDialog*>(modal)) {
             EXPECT_EQ(files->windowTitle(), "Save DIB File");
             EXPECT_EQ(files->fileMode(), QFileDialog::AnyFile);
-            files->selectFile(path);
+            // Typed as a user types it: the folder, then the name in its field.
+            if (QDir(files->directory()) != QDir(dir.path())) {
+                files->setDirectory(dir.path());
+                return;
+            }
+            auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+            ASSERT_NE(name, nullptr);
+            name->setText("typed");
             QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
         } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
             questions.push_back(box->text().toStdString());
