@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/gdi/BitmapRecord.h"
+#include "platform/gdi/RowBands.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/DibPixels.h"
 #include "platform/gdi/GdiApi.h"
@@ -110,12 +111,17 @@ int GetDIBits(HDC hDC, HBITMAP hbm, UINT start, UINT cLines, LPVOID bits, LPBITM
         return static_cast<int>(lines - start);
     }
     // Scan line s of a bottom-up DIB is row s counted from the bottom of the picture.
-    for (long long s = start; s < lines; ++s) {
-        const int row = static_cast<int>(bottomUp ? from.height - 1 - s : s);
-        platform::gdi::CopyRow(reinterpret_cast<std::uint32_t*>(out + (s - start) * rowBytes), from.Row(row), width,
-                               from.fourthByte, 0);
-    }
-    return static_cast<int>(lines - start);
+    const int count = static_cast<int>(lines - start);
+    platform::gdi::ForEachRowBand(count, static_cast<std::size_t>(count) * static_cast<std::size_t>(rowBytes) * 2,
+                                  [&](int first, int end) {
+                                      for (long long s = start + first; s < start + end; ++s) {
+                                          const int row = static_cast<int>(bottomUp ? from.height - 1 - s : s);
+                                          platform::gdi::CopyRow(
+                                              reinterpret_cast<std::uint32_t*>(out + (s - start) * rowBytes),
+                                              from.Row(row), width, from.fourthByte, 0);
+                                      }
+                                  });
+    return count;
 }
 
 int StretchDIBits(HDC hDC, int xDest, int yDest, int DestWidth, int DestHeight, int xSrc, int ySrc, int SrcWidth,

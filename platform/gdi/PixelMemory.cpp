@@ -1,5 +1,8 @@
 #include "platform/gdi/PixelMemory.h"
 
+#include "platform/gdi/RowBands.h"
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -29,6 +32,19 @@ SpareBlock& Spare()
     return spare;
 }
 
+// Zeroes a whole window's worth of bytes in bands, as the row loops run.
+void ZeroInBands(void* data, std::size_t size)
+{
+    constexpr std::size_t kBand = 64 * 1024;
+    const int bands = static_cast<int>((size + kBand - 1) / kBand);
+    auto* bytes = static_cast<unsigned char*>(data);
+    ForEachRowBand(bands, size, [&](int first, int end) {
+        const std::size_t from = static_cast<std::size_t>(first) * kBand;
+        const std::size_t to = std::min(size, static_cast<std::size_t>(end) * kBand);
+        std::memset(bytes + from, 0, to - from);
+    });
+}
+
 }  // namespace
 
 PixelMemory PixelMemory::Allocate(std::size_t bytes)
@@ -38,7 +54,7 @@ PixelMemory PixelMemory::Allocate(std::size_t bytes)
     if (spare.data && spare.size == bytes) {
         memory.data_ = std::exchange(spare.data, nullptr);
         memory.size_ = std::exchange(spare.size, 0);
-        std::memset(memory.data_, 0, memory.size_);
+        ZeroInBands(memory.data_, memory.size_);
         return memory;
     }
     std::free(std::exchange(spare.data, nullptr));
