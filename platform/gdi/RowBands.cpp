@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
+#include <pthread.h>
 #include <thread>
 #include <vector>
 
@@ -12,6 +13,10 @@ namespace {
 
 constexpr std::size_t kSmallestSplitBytes = 1u << 20;
 constexpr unsigned kMostWorkers = 3;
+
+// A child process made by fork has none of the parent's worker threads: its
+// bands all run on the thread that forked.
+bool g_inForkedChild = false;
 
 // Worker threads that wait for one batch of bands at a time. They live as
 // long as the process and end when it does.
@@ -49,6 +54,7 @@ private:
     {
         const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
         const unsigned count = std::min(kMostWorkers, cores > 1 ? cores - 1 : 0u);
+        pthread_atfork(nullptr, nullptr, [] { g_inForkedChild = true; });
         for (unsigned i = 0; i < count; ++i)
             threads_.emplace_back([this, band = i + 1] { Serve(band); });
     }
@@ -108,6 +114,10 @@ void ForEachRowBand(int rows, std::size_t bytes, const std::function<void(int fi
     if (rows <= 0)
         return;
     if (bytes < kSmallestSplitBytes || rows < 64) {
+        work(0, rows);
+        return;
+    }
+    if (g_inForkedChild) {
         work(0, rows);
         return;
     }

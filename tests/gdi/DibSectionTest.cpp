@@ -10,6 +10,9 @@
 #include <cstring>
 
 #include "SurfaceWindow.h"
+#include "image/DibImage.h"
+
+#include <csignal>
 
 namespace {
 
@@ -98,3 +101,40 @@ TEST(CreateDIBSection, AnAllocationThatFailsGivesNullAndLeaksNothing)
 }
 
 }  // namespace
+
+// A child process made by fork converts whole windows too: the row bands of
+// the parent's worker threads must not be waited for there.
+TEST(CreateDIBSection, AForkedChildCapturesAWholeWindow)
+{
+    quelmar_test::SurfaceWindow window(1024, 768);
+    window.FillWithCoordinates();
+    quelmar_test::WindowObject wnd(&window.hwnd);
+    CClientDC dc(&wnd);
+    CDibImage warmUp;
+    ASSERT_TRUE(warmUp.Create(1024, 768));
+    warmUp.Capture(&dc, {0, 0, 1024, 768});  // the parent's workers are running now
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        CDibImage image;
+        image.Create(1024, 768);
+        image.Capture(&dc, {0, 0, 1024, 768});
+        const auto* first = static_cast<const std::uint32_t*>(image.m_pBits);
+        // The bottom row comes first: pixel (0, 767).
+        _exit(first[0] == (quelmar_test::SurfaceWindow::CoordinateColour(0, 767) & 0x00FFFFFFu) ? 0 : 1);
+    }
+    int status = 0;
+    pid_t waited = 0;
+    for (int i = 0; i < 100 && waited == 0; ++i) {
+        waited = waitpid(child, &status, WNOHANG);
+        if (waited == 0)
+            usleep(50 * 1000);
+    }
+    if (waited == 0) {
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        FAIL() << "the child hung";
+    }
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
