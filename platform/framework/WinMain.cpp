@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/framework/App.h"
 #include "platform/framework/CommandLine.h"
@@ -48,10 +49,12 @@ int AfxWinMain(int argc, char** argv)
             std::fputs(text.err.c_str(), stderr);
             return info.m_nExitCode;
         }
-        std::fputs("quelmar: no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
-                   "Run it from a desktop session, under a virtual X server (xvfb-run -a build/quelmar),\n"
-                   "or without any display with QT_QPA_PLATFORM=offscreen.\n",
-                   stderr);
+        const std::string program = argc > 0 && argv[0] ? argv[0] : "quelmar";
+        const std::string message =
+            "quelmar: no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
+            "Run it from a desktop session, under a virtual X server (xvfb-run -a " + program + "),\n"
+            "or without any display with QT_QPA_PLATFORM=offscreen.\n";
+        std::fputs(message.c_str(), stderr);
         return 1;
     }
 
