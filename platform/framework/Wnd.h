@@ -63,6 +63,8 @@ public:
 
     LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0);
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // The command id of the WM_COMMAND this window is handling now, or 0.
+    UINT GetCurrentCommandID() const { return m_currentMessage == WM_COMMAND ? LOWORD(m_currentWParam) : 0; }
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
 
     // The widget that shows this window (null before creation).
@@ -89,7 +91,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    friend class platform_window_access;
     void DestroyHandle();
     UINT m_currentMessage = 0;
     WPARAM m_currentWParam = 0;
