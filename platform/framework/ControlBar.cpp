@@ -136,7 +136,6 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         }
         QAction* action = toolbar->addAction(QIcon((*images)[image++]), QString());
         action->setData(static_cast<uint>(id));
-        platform::DescribeCommandAction(action, id);
         const UINT command = id;
         QObject::connect(action, &QAction::triggered, toolbar, [this, command] {
             if (m_pDockSite)

@@ -38,13 +38,6 @@ std::optional<std::vector<QPixmap>> LoadToolbarButtonImages(std::uint16_t bitmap
     return images;
 }
 
-void DescribeCommandAction(QAction* action, UINT nID)
-{
-    const CommandStrings strings = LoadCommandStrings(nID);
-    action->setStatusTip(QString::fromStdString(strings.prompt));
-    action->setToolTip(QString::fromStdString(strings.tooltip));
-}
-
 void ApplyBarStyleToAction(QAction* action, UINT nID, bool tooltips, bool flyby)
 {
     const CommandStrings strings = LoadCommandStrings(nID);

@@ -19,9 +19,6 @@ namespace platform {
 std::optional<std::vector<QPixmap>> LoadToolbarButtonImages(std::uint16_t bitmapId, int width, int height,
                                                             std::size_t count);
 
-// Gives a command's action its prompt (the status tip) and tooltip.
-void DescribeCommandAction(QAction* action, UINT nID);
-
 // Tooltips and fly-by prompts follow the bar's style.
 void ApplyBarStyleToAction(QAction* action, UINT nID, bool tooltips, bool flyby);
 
