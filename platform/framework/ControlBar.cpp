@@ -9,8 +9,7 @@
 #include "platform/frame/FloatingToolbar.h"
 #include "platform/framework/Frame.h"
 #include "platform/framework/ToolbarImages.h"
-#include "platform/resource/CurrentResources.h"
-#include "platform/resource/ToolbarResource.h"
+#include "platform/resource/ResourceLoaders.h"
 #include "platform/window/KeyboardIndicators.h"
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
@@ -108,10 +107,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     QToolBar* toolbar = GetToolBarWidget();
     if (!toolbar)
         return FALSE;
-    const auto data = CurrentResources().Find(kTypeToolbar, static_cast<std::uint16_t>(nIDResource));
-    if (!data)
-        return FALSE;
-    const std::optional<ToolbarResource> layout = ReadToolbar(*data);
+    const std::optional<ToolbarResource> layout = LoadToolbar(static_cast<std::uint16_t>(nIDResource));
     if (!layout || layout->version != 1 || layout->buttonWidth == 0 || layout->buttonHeight == 0)
         return FALSE;
     std::size_t buttons = 0;

@@ -16,10 +16,8 @@
 #include "platform/framework/Document.h"
 #include "platform/framework/View.h"
 #include "platform/print/PreviewPane.h"
-#include "platform/resource/AcceleratorTable.h"
-#include "platform/resource/CurrentResources.h"
 #include "platform/resource/QtImages.h"
-#include "platform/resource/MenuTemplate.h"
+#include "platform/resource/ResourceLoaders.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -93,10 +91,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
 
     // The resource set must hold the frame's menu and keys: without them the
     // frame is not made.
-    const auto menuData = CurrentResources().Find(kTypeMenu, static_cast<std::uint16_t>(nIDResource));
-    const auto keyData = CurrentResources().Find(kTypeAccelerator, static_cast<std::uint16_t>(nIDResource));
-    std::optional<MenuTemplate> menu = menuData ? ReadMenuTemplate(*menuData) : std::nullopt;
-    std::optional<std::vector<Accelerator>> keys = keyData ? ReadAcceleratorTable(*keyData) : std::nullopt;
+    const std::optional<MenuTemplate> menu = LoadMenu(static_cast<std::uint16_t>(nIDResource));
+    const std::optional<std::vector<Accelerator>> keys = LoadAccelerators(static_cast<std::uint16_t>(nIDResource));
     if (!menu || !keys) {
         PostNcDestroy();
         return FALSE;

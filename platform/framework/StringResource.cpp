@@ -1,15 +1,10 @@
 #include "platform/framework/String.h"
 
-#include "platform/resource/CurrentResources.h"
-#include "platform/resource/StringTable.h"
+#include "platform/resource/ResourceLoaders.h"
 
 BOOL CString::LoadString(UINT nID)
 {
-    using namespace platform::res;
-    const auto block = CurrentResources().Find(kTypeString, StringBlockName(nID));
-    if (!block)
-        return FALSE;
-    std::optional<std::string> text = ReadStringFromBlock(*block, nID);
+    std::optional<std::string> text = platform::res::LoadString(nID);
     // A string of no characters is one the table does not hold.
     if (!text || text->empty())
         return FALSE;
