@@ -62,14 +62,16 @@ set(QUELMAR_RES ${QUELMAR_RES_BINARY_DIR}/Quelmar.res)
 set(QUELMAR_RES_CPP ${QUELMAR_RES_BINARY_DIR}/QuelmarResources.cpp)
 
 # -P leaves out line markers, so llvm-rc reads plain resource statements; it
-# then finds the drawn images next to the preprocessed script.
+# then finds the drawn images next to the preprocessed script. llvm-rc takes
+# both "/" and "-" for its options, so "--" keeps an absolute input path such
+# as /check/... from being read as its /C (code page) option.
 add_custom_command(
   OUTPUT ${QUELMAR_RES}
   COMMAND ${QUELMAR_RC_PREPROCESSOR} -E -P -xc -DRC_INVOKED
           -I${QUELMAR_ROOT} -I${QUELMAR_RES_SOURCE_DIR}
           ${QUELMAR_RC} -o ${QUELMAR_RC_PREPROCESSED}
   COMMAND ${QUELMAR_LLVM_RC} -no-preprocess /I ${QUELMAR_RES_BINARY_DIR}
-          /FO ${QUELMAR_RES} ${QUELMAR_RC_PREPROCESSED}
+          /FO ${QUELMAR_RES} -- ${QUELMAR_RC_PREPROCESSED}
   DEPENDS ${QUELMAR_RC} ${QUELMAR_RC_HEADERS} ${QUELMAR_ART_OUTPUTS}
   WORKING_DIRECTORY ${QUELMAR_RES_BINARY_DIR}
   COMMENT "Compiling the resource script Quelmar.rc"
