@@ -80,10 +80,20 @@ void BM_WriteBitmapFile(benchmark::State& state)
     const std::string rawPath = (folder.path / "raw.bmp").string();
     const std::string writerPath = (folder.path / "writer.bmp").string();
 
+    // The two sides take turns at going first, so that neither always
+    // follows the other's freeing of a page-cache full of file.
     double writer = 0, floor = 0;
+    bool writerFirst = true;
     for (auto _ : state) {
-        const double w = WriterSeconds(writerPath, image);
-        const double f = RawWriteSeconds(rawPath, raw);
+        double w = 0, f = 0;
+        if (writerFirst) {
+            w = WriterSeconds(writerPath, image);
+            f = RawWriteSeconds(rawPath, raw);
+        } else {
+            f = RawWriteSeconds(rawPath, raw);
+            w = WriterSeconds(writerPath, image);
+        }
+        writerFirst = !writerFirst;
         writer += w;
         floor += f;
         state.SetIterationTime(w);

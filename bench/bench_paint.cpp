@@ -134,24 +134,40 @@ void PaintOverFloor(benchmark::State& state, PaintStep paint)
         return;
     }
 
-    double floorSeconds = 0;
-    double paintSeconds = 0;
-    for (auto _ : state) {
+    const auto floorOnce = [&] {
         floorTarget.MakeCurrent();
-        const auto floorStart = Clock::now();
+        const auto start = Clock::now();
         floorScene.DrawScene();
         glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, frame.data());
         benchmark::DoNotOptimize(frame.data());
-        const auto floorEnd = Clock::now();
+        const auto end = Clock::now();
         EglRelease();
-
-        const auto paintStart = Clock::now();
+        return Seconds(start, end);
+    };
+    const auto paintOnce = [&] {
+        const auto start = Clock::now();
         (view->*paint)();
-        const auto paintEnd = Clock::now();
+        return Seconds(start, Clock::now());
+    };
 
-        floorSeconds += Seconds(floorStart, floorEnd);
-        paintSeconds += Seconds(paintStart, paintEnd);
-        state.SetIterationTime(Seconds(paintStart, paintEnd));
+    // The two sides take turns at going first, so that neither always finds
+    // the caches as the other one left them.
+    double floorSeconds = 0;
+    double paintSeconds = 0;
+    bool floorFirst = true;
+    for (auto _ : state) {
+        double floor = 0, paint = 0;
+        if (floorFirst) {
+            floor = floorOnce();
+            paint = paintOnce();
+        } else {
+            paint = paintOnce();
+            floor = floorOnce();
+        }
+        floorFirst = !floorFirst;
+        floorSeconds += floor;
+        paintSeconds += paint;
+        state.SetIterationTime(paint);
     }
     view->DestroyWindow();
 

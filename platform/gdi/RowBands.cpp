@@ -12,7 +12,7 @@ namespace platform::gdi {
 namespace {
 
 constexpr std::size_t kSmallestSplitBytes = 1u << 20;
-constexpr unsigned kMostWorkers = 3;
+constexpr unsigned kMostWorkers = 7;
 
 // A child process made by fork has none of the parent's worker threads: its
 // bands all run on the thread that forked.
