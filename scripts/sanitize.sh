@@ -23,7 +23,12 @@ export QT_QPA_PLATFORM=offscreen EGL_PLATFORM=surfaceless
 # allocator_may_return_null: the layer answers a failed allocation with a
 # failed call, and the suites check that. verify_asan_link_order: the
 # preloaded library above comes first and defines nothing ASan intercepts.
-export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:detect_stack_use_after_return=1:verify_asan_link_order=0"
+# intercept_tls_get_addr=0: since Debian 12's latest library updates the leak
+# check's own record of dynamically loaded thread-local blocks holds a
+# bogus range for the main thread, and reading it crashes the check at exit
+# ("Tracer caught signal 11"); thread-local blocks are then scanned as
+# ordinary heap memory instead, reached through the thread's own tables.
+export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:allocator_may_return_null=1:detect_stack_use_after_return=1:verify_asan_link_order=0:intercept_tls_get_addr=0"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
 scratch=$(mktemp -d)

@@ -1,6 +1,7 @@
 #include "platform/gdi/RowBands.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <mutex>
 #include <pthread.h>
@@ -109,6 +110,23 @@ private:
 
 }  // namespace
 
+namespace {
+
+std::atomic<int> g_largeLoops{0};
+
+// Marks a loop over a whole window's rows as running while it lives.
+class LargeLoopMark {
+public:
+    LargeLoopMark() { g_largeLoops.fetch_add(1, std::memory_order_relaxed); }
+    ~LargeLoopMark() { g_largeLoops.fetch_sub(1, std::memory_order_relaxed); }
+    LargeLoopMark(const LargeLoopMark&) = delete;
+    LargeLoopMark& operator=(const LargeLoopMark&) = delete;
+};
+
+}  // namespace
+
+bool LargeRowLoopRunning() { return g_largeLoops.load(std::memory_order_relaxed) > 0; }
+
 void ForEachRowBand(int rows, std::size_t bytes, const std::function<void(int firstRow, int endRow)>& work)
 {
     if (rows <= 0)
@@ -117,6 +135,7 @@ void ForEachRowBand(int rows, std::size_t bytes, const std::function<void(int fi
         work(0, rows);
         return;
     }
+    const LargeLoopMark running;
     if (g_inForkedChild) {
         work(0, rows);
         return;

@@ -15,4 +15,8 @@ namespace platform::gdi {
 // amount of memory the whole loop touches.
 void ForEachRowBand(int rows, std::size_t bytes, const std::function<void(int firstRow, int endRow)>& work);
 
+// Whether a loop big enough to be split is running now, on any thread: work
+// in the background that only needs to be done soon gives way to it.
+bool LargeRowLoopRunning();
+
 }  // namespace platform::gdi
