@@ -1,8 +1,9 @@
 #include "platform/print/PrinterChoice.h"
 
+#include "platform/print/QueueResolution.h"
+
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <algorithm>
 
 namespace platform::print {
 
@@ -14,13 +15,11 @@ PrinterChoice& ChosenPrinter()
 
 namespace {
 
-// Qt reports 72 dpi for a queue whose driver names no resolutions; that is
-// the page's unit, not the printer's dots.
+// The queue's own default resolution, as its CUPS server gives it.
 int QueueResolution(const QPrinter& printer)
 {
-    const QList<int> resolutions = printer.supportedResolutions();
-    const int best = resolutions.isEmpty() ? 0 : *std::max_element(resolutions.begin(), resolutions.end());
-    return best > 72 ? best : kFallbackQueueResolution;
+    const int queueDefault = CupsQueueDefaultResolution(printer.printerName().toStdString());
+    return queueDefault > 0 ? queueDefault : kFallbackQueueResolution;
 }
 
 void ApplyPaper(QPrinter& printer, const PrinterChoice& choice)

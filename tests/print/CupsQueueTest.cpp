@@ -3,12 +3,17 @@
 // to it from its command line, with no display and no dialog.
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
+#include <cstdlib>
+#include <cups/cups.h>
 #include <gtest/gtest.h>
 
+#include "platform/print/PrinterChoice.h"
+#include "platform/print/QueueResolution.h"
 #include "tests/print/PdfFiles.h"
 
 namespace print_test {
@@ -186,6 +191,39 @@ TEST_F(CupsQueue, MissingPrinterEndsTheProgramWithAnError)
     EXPECT_NE(run.exitCode, 0);
     EXPECT_TRUE(run.errors.contains(QStringLiteral("there is no printer named \"NoSuchQueue\"")))
         << run.errors.toStdString();
+}
+
+// The printer DC's pixels are the queue's own dots: the default its driver
+// gives, or the one its administrator set, as its CUPS server reports it.
+TEST_F(CupsQueue, PrintsAtTheQueuesOwnDefaultResolution)
+{
+    // This process asks the private server from here on.
+    setenv("CUPS_SERVER", server_->toUtf8().constData(), 1);
+    setenv("CUPS_SERVERROOT", dir_->path().toUtf8().constData(), 1);
+    cupsSetServer(nullptr);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+
+    struct Setting {
+        const char* option;  // nullptr: the driver's own default
+        int dpi;
+    };
+    for (const Setting setting : {Setting{nullptr, 300}, Setting{"Resolution=150dpi", 150},
+                                  Setting{"Resolution=1200dpi", 1200}}) {
+        if (setting.option) {
+            const Finished set = RunToEnd(QStringLiteral("lpadmin"),
+                                          {QStringLiteral("-p"), kQueue, QStringLiteral("-o"),
+                                           QString::fromUtf8(setting.option)},
+                                          environment, kServerMilliseconds);
+            ASSERT_TRUE(set.ran && set.exitCode == 0) << set.errors.toStdString();
+        }
+        EXPECT_EQ(platform::print::CupsQueueDefaultResolution(kQueue), setting.dpi)
+            << (setting.option ? setting.option : "the driver's default");
+        QPrinter printer(QPrinter::HighResolution);
+        ASSERT_TRUE(platform::print::ConfigureQueue(printer, kQueue));
+        EXPECT_EQ(printer.resolution(), setting.dpi);
+    }
+    EXPECT_EQ(platform::print::CupsQueueDefaultResolution("NoSuchQueue"), 0);
+    EXPECT_EQ(platform::print::CupsQueueDefaultResolution(""), 0);
 }
 
 }  // namespace
