@@ -3,16 +3,25 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMainWindow>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "platform/frame/FlowLayout.h"
+
+#include <algorithm>
 
 namespace platform::frame {
 
 namespace {
 
 constexpr int kSeparatorWidth = 6;
+
+// How far into the frame, from each edge, a band reaches that docks the bar
+// when its window is moved over it: about one docked bar's thickness.
+constexpr int kSmallestDockingBand = 16;
 
 }  // namespace
 
@@ -69,6 +78,7 @@ void FloatingToolbar::Float(const QPoint& place)
     floating_ = true;
     adjustSize();
     move(place);
+    outsideBands_ = EdgeUnder(frameGeometry()) == Qt::NoToolBarArea;
     show();
 }
 
@@ -98,6 +108,67 @@ bool FloatingToolbar::IsBarVisible() const
 }
 
 void FloatingToolbar::mouseDoubleClickEvent(QMouseEvent*) { Dock(); }
+
+Qt::ToolBarArea FloatingToolbar::EdgeUnder(const QRect& window) const
+{
+    if (!mainWindow_ || !toolbar_)
+        return Qt::NoToolBarArea;
+    // The frame in screen coordinates. Docked bars stand between its menu
+    // bar and its status bar, so the top and bottom bands reach past those
+    // to the frame's own edges.
+    const QRect frame(mainWindow_->mapToGlobal(QPoint(0, 0)), mainWindow_->size());
+    QRect inside = frame;
+    if (const QWidget* menu = mainWindow_->menuWidget(); menu && menu->isVisible())
+        inside.setTop(inside.top() + menu->height());
+    if (const QStatusBar* status = mainWindow_->findChild<QStatusBar*>(QString(), Qt::FindDirectChildrenOnly);
+        status && status->isVisible())
+        inside.setBottom(inside.bottom() - status->height());
+    // One docked bar's thickness, whichever way the bar stands now.
+    const QSize bar = toolbar_->sizeHint();
+    const int reach = std::max(kSmallestDockingBand, std::min(bar.width(), bar.height()));
+    const struct {
+        Qt::ToolBarArea area;
+        QRect band;
+    } bands[] = {
+        {Qt::TopToolBarArea, QRect(QPoint(frame.left(), frame.top()), QPoint(frame.right(), inside.top() + reach - 1))},
+        {Qt::BottomToolBarArea,
+         QRect(QPoint(frame.left(), inside.bottom() - reach + 1), QPoint(frame.right(), frame.bottom()))},
+        {Qt::LeftToolBarArea, QRect(inside.left(), inside.top(), reach, inside.height())},
+        {Qt::RightToolBarArea, QRect(inside.right() - reach + 1, inside.top(), reach, inside.height())},
+    };
+    Qt::ToolBarArea best = Qt::NoToolBarArea;
+    long long bestOverlap = 0;
+    for (const auto& [area, band] : bands) {
+        if (!toolbar_->isAreaAllowed(area))
+            continue;
+        const QRect overlap = band.intersected(window);
+        const long long size = overlap.isEmpty() ? 0 : 1LL * overlap.width() * overlap.height();
+        if (size > bestOverlap) {
+            bestOverlap = size;
+            best = area;
+        }
+    }
+    return best;
+}
+
+void FloatingToolbar::moveEvent(QMoveEvent* event)
+{
+    QWidget::moveEvent(event);
+    if (!floating_ || !isVisible())
+        return;
+    const Qt::ToolBarArea edge = EdgeUnder(frameGeometry());
+    if (edge == Qt::NoToolBarArea) {
+        outsideBands_ = true;
+        return;
+    }
+    if (!outsideBands_)
+        return;
+    // Docked once the move's event is over: the window manager may still be
+    // moving this window as it hides.
+    dockedArea_ = edge;
+    QMetaObject::invokeMethod(
+        this, [this] { if (floating_) Dock(); }, Qt::QueuedConnection);
+}
 
 void FloatingToolbar::closeEvent(QCloseEvent* event)
 {

@@ -1,7 +1,9 @@
 // The toolbar floats in a window the user can resize; its buttons re-flow
-// into rows, View › Toolbar still hides and shows it, and it docks again.
+// into rows, View › Toolbar still hides and shows it, and it docks again, by
+// a double click or by being moved onto an edge of the frame.
 #include <QApplication>
 #include <QLayout>
+#include <QMainWindow>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -55,6 +57,67 @@ TEST_F(FloatingToolbar, ButtonsReflowIntoRowsAndTheBarDocksAgain)
     EXPECT_TRUE(floating->isHidden());
     EXPECT_FALSE(toolbar->GetToolBarWidget()->isHidden());
     EXPECT_TRUE(toolbar->IsVisible());
+}
+
+// Moved half over an edge of the frame, the floating window docks the bar
+// along that edge; a window placed over an edge when the bar floats stays
+// afloat until it has been moved off and back.
+TEST_F(FloatingToolbar, MovedOntoAnEdgeOfTheFrameTheBarDocksThere)
+{
+    ASSERT_TRUE(StartApp());
+    auto* toolbar = dynamic_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
+    ASSERT_NE(toolbar, nullptr);
+    platform::frame::FloatingToolbar* floating = toolbar->GetFloatingWindow();
+    ASSERT_NE(floating, nullptr);
+    QToolBar* bar = toolbar->GetToolBarWidget();
+    auto* mainWindow = qobject_cast<QMainWindow*>(bar->parentWidget());
+    ASSERT_NE(mainWindow, nullptr);
+    const QRect frame(mainWindow->mapToGlobal(QPoint(0, 0)), mainWindow->size());
+    const QPoint middle = frame.center();
+
+    struct EdgeCase {
+        const char* edge;
+        Qt::ToolBarArea area;
+        QPoint (*place)(const QRect& frame, const QSize& window);
+    };
+    const EdgeCase cases[] = {
+        {"left", Qt::LeftToolBarArea,
+         [](const QRect& f, const QSize& w) { return QPoint(f.left() - w.width() / 2, f.center().y()); }},
+        {"right", Qt::RightToolBarArea,
+         [](const QRect& f, const QSize& w) { return QPoint(f.right() - w.width() / 2, f.center().y()); }},
+        {"bottom", Qt::BottomToolBarArea,
+         [](const QRect& f, const QSize& w) { return QPoint(f.center().x(), f.bottom() - w.height() / 2); }},
+        {"top", Qt::TopToolBarArea, [](const QRect& f, const QSize& w) {
+             return QPoint(f.center().x(), f.top() + w.height() * 3 / 2);
+         }},
+    };
+    for (const EdgeCase& c : cases) {
+        floating->Float(middle);
+        QApplication::processEvents();
+        ASSERT_TRUE(floating->IsFloating()) << c.edge;
+        floating->move(c.place(frame, floating->frameGeometry().size()));
+        QApplication::processEvents();
+        EXPECT_FALSE(floating->IsFloating()) << c.edge;
+        EXPECT_EQ(mainWindow->toolBarArea(bar), c.area) << c.edge;
+        EXPECT_FALSE(bar->isHidden()) << c.edge;
+        EXPECT_TRUE(floating->isHidden()) << c.edge;
+    }
+
+    // Floated right over the top edge, where Qt lets a dragged bar go: it
+    // stays afloat while moved along the edge, and docks on coming back.
+    const QPoint overTop(middle.x(), frame.top() + floating->frameGeometry().height() * 3 / 2);
+    floating->Float(overTop);
+    QApplication::processEvents();
+    floating->move(overTop + QPoint(20, 0));
+    QApplication::processEvents();
+    EXPECT_TRUE(floating->IsFloating());
+    floating->move(middle);
+    QApplication::processEvents();
+    EXPECT_TRUE(floating->IsFloating());
+    floating->move(overTop);
+    QApplication::processEvents();
+    EXPECT_FALSE(floating->IsFloating());
+    EXPECT_EQ(mainWindow->toolBarArea(bar), Qt::TopToolBarArea);
 }
 
 }  // namespace
