@@ -134,40 +134,24 @@ void PaintOverFloor(benchmark::State& state, PaintStep paint)
         return;
     }
 
-    const auto floorOnce = [&] {
+    double floorSeconds = 0;
+    double paintSeconds = 0;
+    for (auto _ : state) {
         floorTarget.MakeCurrent();
-        const auto start = Clock::now();
+        const auto floorStart = Clock::now();
         floorScene.DrawScene();
         glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_BYTE, frame.data());
         benchmark::DoNotOptimize(frame.data());
-        const auto end = Clock::now();
+        const auto floorEnd = Clock::now();
         EglRelease();
-        return Seconds(start, end);
-    };
-    const auto paintOnce = [&] {
-        const auto start = Clock::now();
-        (view->*paint)();
-        return Seconds(start, Clock::now());
-    };
 
-    // The two sides take turns at going first, so that neither always finds
-    // the caches as the other one left them.
-    double floorSeconds = 0;
-    double paintSeconds = 0;
-    bool floorFirst = true;
-    for (auto _ : state) {
-        double floor = 0, paint = 0;
-        if (floorFirst) {
-            floor = floorOnce();
-            paint = paintOnce();
-        } else {
-            paint = paintOnce();
-            floor = floorOnce();
-        }
-        floorFirst = !floorFirst;
-        floorSeconds += floor;
-        paintSeconds += paint;
-        state.SetIterationTime(paint);
+        const auto paintStart = Clock::now();
+        (view->*paint)();
+        const auto paintEnd = Clock::now();
+
+        floorSeconds += Seconds(floorStart, floorEnd);
+        paintSeconds += Seconds(paintStart, paintEnd);
+        state.SetIterationTime(Seconds(paintStart, paintEnd));
     }
     view->DestroyWindow();
 
