@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMainWindow>
-#include <QMenuBar>
 #include <QMoveEvent>
 #include <QStatusBar>
 #include <QToolBar>

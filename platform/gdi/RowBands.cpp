@@ -108,10 +108,6 @@ private:
     bool stopping_ = false;
 };
 
-}  // namespace
-
-namespace {
-
 std::atomic<int> g_largeLoops{0};
 
 // Marks a loop over a whole window's rows as running while it lives.

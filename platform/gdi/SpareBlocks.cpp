@@ -19,6 +19,10 @@ namespace {
 
 constexpr std::size_t kMostKeptBlocks = 2;
 
+// Blocks smaller than this are not worth keeping: they come and go through
+// the allocator's own free lists.
+constexpr std::size_t kSmallestKeptBlock = 1u << 20;
+
 // The scrubber clears a block a slice at a time, and between slices looks
 // whether a whole-window loop has started.
 constexpr std::size_t kScrubSlice = 256 * 1024;

@@ -22,17 +22,14 @@
 
 namespace platform::gdi {
 
-// Blocks smaller than this are not worth keeping: they come and go through
-// the allocator's own free lists.
-inline constexpr std::size_t kSmallestKeptBlock = 1u << 20;
-
 // A zeroed block of exactly `bytes` from the kept ones, to be given back with
 // KeepFreedBlock; null when none can be had at once, and then the caller
 // allocates a fresh one. Kept blocks of other sizes are freed.
 void* TakeZeroedBlock(std::size_t bytes);
 
 // Takes a block from std::malloc or std::calloc whose section has ended: it
-// is kept and zeroed off the caller's thread, or freed when it cannot be kept.
+// is kept and zeroed off the caller's thread, or freed when it cannot be kept
+// or is too small to be worth keeping.
 void KeepFreedBlock(void* data, std::size_t bytes);
 
 // Blocks kept now, and how many of them are zeroed (for the layer's tests).
