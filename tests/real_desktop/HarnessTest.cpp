@@ -1,0 +1,40 @@
+// The desktop the real-input suites stand on: a window manager decorates the
+// frame, and a click through the X server on a menu title opens that menu.
+#include <QApplication>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTemporaryDir>
+
+#include "tests/app/AppFixture.h"
+#include "tests/support/RealInput.h"
+
+namespace app_test {
+namespace {
+
+using namespace real_input;
+
+class RealDesktop : public AppFixture {};
+
+TEST_F(RealDesktop, AMouseClickOnTheFileTitleOpensTheFileMenu)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_TRUE(WindowManagerRuns());
+    ASSERT_TRUE(StartApp());
+    QWidget* window = Frame()->GetWidget();
+    ASSERT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
+
+    auto* bar = window->findChild<QMenuBar*>();
+    ASSERT_NE(bar, nullptr);
+    QAction* file = bar->actions().value(0);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(Click(OnScreen(bar, bar->actionGeometry(file).center())));
+    ASSERT_TRUE(WaitUntil([file] { return file->menu() && file->menu()->isVisible(); }));
+
+    QTemporaryDir dir;
+    EXPECT_TRUE(Screenshot(dir.filePath("file-menu.png")));
+    ASSERT_TRUE(Key("Escape"));
+    EXPECT_TRUE(WaitUntil([file] { return !file->menu()->isVisible(); }));
+}
+
+}  // namespace
+}  // namespace app_test

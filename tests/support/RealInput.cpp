@@ -1,0 +1,100 @@
+#include "tests/support/RealInput.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QWidget>
+
+namespace real_input {
+namespace {
+
+// An external command, run while the event loop keeps turning.
+bool RunTurning(const QString& program, const QStringList& arguments, int milliseconds = 10000)
+{
+    QProcess process;
+    process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process.start(program, arguments);
+    if (!process.waitForStarted(milliseconds))
+        return false;
+    const bool ended = WaitUntil([&process] { return process.state() == QProcess::NotRunning; }, milliseconds);
+    if (!ended) {
+        process.kill();
+        process.waitForFinished(1000);
+        return false;
+    }
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+QStringList At(QPoint screen) { return {QString::number(screen.x()), QString::number(screen.y())}; }
+
+}  // namespace
+
+bool WaitUntil(const std::function<bool()>& condition, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > milliseconds)
+            return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void Settle(int milliseconds)
+{
+    WaitUntil([] { return false; }, milliseconds);
+}
+
+bool Xdotool(const QStringList& arguments) { return RunTurning("xdotool", arguments); }
+
+bool Key(const QString& keys) { return Xdotool({"key", "--clearmodifiers", keys}); }
+
+bool Type(const QString& text) { return Xdotool({"type", "--delay", "12", text}); }
+
+bool MoveTo(QPoint screen) { return Xdotool(QStringList{"mousemove", "--sync"} + At(screen)); }
+
+bool Click(QPoint screen, int button)
+{
+    return MoveTo(screen) && Xdotool({"click", QString::number(button)});
+}
+
+bool DoubleClick(QPoint screen)
+{
+    return MoveTo(screen) && Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
+}
+
+bool Drag(QPoint from, QPoint to, int steps, int button)
+{
+    if (!MoveTo(from) || !Xdotool({"mousedown", QString::number(button)}))
+        return false;
+    Settle(60);
+    bool moved = true;
+    for (int step = 1; step <= steps && moved; ++step) {
+        const QPoint point = from + (to - from) * step / steps;
+        moved = MoveTo(point);
+        Settle(30);
+    }
+    // Release even after a failed move, so no button stays held for later cases.
+    const bool released = Xdotool({"mouseup", QString::number(button)});
+    Settle(60);
+    return moved && released;
+}
+
+QPoint OnScreen(const QWidget* widget, QPoint local)
+{
+    return widget->mapToGlobal(local) * widget->devicePixelRatioF();
+}
+
+QPoint CentreOf(const QWidget* widget) { return OnScreen(widget, widget->rect().center()); }
+
+bool Screenshot(const QString& path) { return RunTurning("import", {"-window", "root", path}); }
+
+bool WindowManagerRuns()
+{
+    QProcess process;
+    process.start("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"});
+    return process.waitForFinished(5000) && process.readAllStandardOutput().contains("window id");
+}
+
+}  // namespace real_input
