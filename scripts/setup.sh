@@ -15,6 +15,7 @@ test_packages=(
   xvfb xauth xdotool x11-xserver-utils x11-utils openbox
   poppler-utils imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf
+  lintian desktop-file-utils appstream man-db groff-base
 )
 
 wanted=("${build_packages[@]}")
