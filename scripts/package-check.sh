@@ -48,7 +48,7 @@ appstreamcli validate --pedantic --no-net "${metainfo[@]}"
 [[ $(man -w quelmar) == /usr/share/man/man1/quelmar.1.gz ]]
 MANWIDTH=80 man --warnings quelmar 2>&1 >/dev/null | { ! grep .; }
 zcat /usr/share/doc/quelmar/changelog.gz | grep -q "^quelmar ($version)"
-grep -q "^License: Expat" /usr/share/doc/quelmar/copyright
+grep -q "^License: MIT" /usr/share/doc/quelmar/copyright
 
 echo "package-check: the installed program"
 said=$(/usr/bin/quelmar --version)
