@@ -15,6 +15,16 @@ BOOL AnnouncesPixels(const BITMAPINFOHEADER& header)
     return header.biSizeImage != 0 || (header.biWidth != 0 && header.biHeight != 0);
 }
 
+// The bytes of pixel memory the image's DIB section holds, as the system
+// knows them; 0 without a section.
+DWORD SectionBytes(HBITMAP hBitmap)
+{
+    DIBSECTION ds;
+    if (hBitmap == NULL || ::GetObject(hBitmap, sizeof(ds), &ds) != sizeof(ds) || ds.dsBm.bmBits == NULL)
+        return 0;
+    return static_cast<DWORD>(ds.dsBm.bmWidthBytes) * static_cast<DWORD>(ds.dsBm.bmHeight);
+}
+
 }  // namespace
 
 int CDibImage::ColorTableEntries(int nBitCount)
@@ -32,6 +42,10 @@ void CDibImage::WriteBitmapFile(CFile* pFile)
     // A header that announces pixels no memory holds would make a file that
     // claims more than it carries: refuse it before anything is written.
     if (m_pBits == NULL && AnnouncesPixels(m_bmi.bmiHeader))
+        AfxThrowFileException(CFileException::generic, ENODATA, pFile->GetFilePath());
+    // Nor may it announce more than the section holds: those bytes would be
+    // read from memory that is not the image's.
+    if (m_pBits != NULL && m_bmi.bmiHeader.biSizeImage > SectionBytes(m_hBitmap))
         AfxThrowFileException(CFileException::generic, ENODATA, pFile->GetFilePath());
 
     const int nEntries = ColorTableEntries(m_bmi.bmiHeader.biBitCount);

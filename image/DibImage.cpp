@@ -32,7 +32,11 @@ BOOL CDibImage::Create(int nWidth, int nHeight)
     m_bmi.bmiHeader.biBitCount = 32;
     m_bmi.bmiHeader.biHeight = nHeight;
 
-    if (!bSizeFits)
+    // A negative height would ask the system for a top-down section, which
+    // this bottom-up buffer never is: its byte count, a negative product,
+    // would announce some four thousand million bytes the section does not
+    // hold. Such a size makes no section, as a negative width does.
+    if (!bSizeFits || nHeight < 0)
         return FALSE;
     m_hBitmap = ::CreateDIBSection(NULL, &m_bmi, DIB_RGB_COLORS, &m_pBits, NULL, 0);
     return m_hBitmap != NULL;

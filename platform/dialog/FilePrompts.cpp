@@ -17,7 +17,11 @@ bool ConfirmChosenFile(const std::string& path, DWORD flags, bool openFile)
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     const std::string name = std::filesystem::path(path).filename().string();
-    if (exists && !openFile && (flags & OFN_OVERWRITEPROMPT)) {
+    // Only a file (a regular one, or a device, which is written directly)
+    // is replaced; a FIFO or a socket under the chosen name is met by the
+    // file's own error when it is opened.
+    const bool replaceable = S_ISREG(st.st_mode) || S_ISCHR(st.st_mode);
+    if (exists && replaceable && !openFile && (flags & OFN_OVERWRITEPROMPT)) {
         const std::string text = name + " exists already.\nDo you want to replace it?";
         return AfxMessageBox(text.c_str(), MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) == IDYES;
     }

@@ -177,6 +177,11 @@ BOOL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
     struct stat st {};
     if (!lpszFileName || ::stat(lpszFileName, &st) != 0)
         return FALSE;
+    // Files (regular ones and character devices, which are written
+    // directly) and folders; a FIFO, a socket or a block device is none of
+    // them, and no CFile opens one.
+    if (!S_ISREG(st.st_mode) && !S_ISCHR(st.st_mode) && !S_ISDIR(st.st_mode))
+        return FALSE;
     rStatus.m_size = static_cast<unsigned long long>(st.st_size);
     rStatus.m_attribute = static_cast<BYTE>((S_ISDIR(st.st_mode) ? 0x10 : 0) |
                                             (::access(lpszFileName, W_OK) != 0 ? 0x01 : 0));

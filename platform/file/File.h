@@ -63,7 +63,8 @@ public:
     // Closes without raising anything; a replacement is discarded.
     virtual void Abort();
 
-    // TRUE when the file exists, with what is known of it.
+    // TRUE when the name is a file or a folder, with what is known of it;
+    // FALSE for anything else (a FIFO, a socket, a block device).
     static BOOL GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus);
 
     DWORD GetLength() const;

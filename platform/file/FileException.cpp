@@ -33,6 +33,17 @@ const char* CauseText(int cause)
     }
 }
 
+// The file layer refuses a target that is not a regular file (a FIFO, a
+// socket, a block device) with ENXIO, the system's own answer for such a
+// name; the system's words for it, "No such device or address", would only
+// mislead.
+bool IsNotARegularFile(int cause, LONG lOsError)
+{
+    return cause == CFileException::accessDenied && lOsError == ENXIO;
+}
+
+constexpr char kNotARegularFileText[] = "%1 is not a regular file, so it cannot hold a picture.";
+
 }  // namespace
 
 CFileException::CFileException(int cause, LONG lOsError, LPCTSTR lpszArchiveName)
@@ -42,10 +53,11 @@ CFileException::CFileException(int cause, LONG lOsError, LPCTSTR lpszArchiveName
 
 CString CFileException::GetErrorMessage() const
 {
-    std::string text = CauseText(m_cause);
+    const bool notARegularFile = IsNotARegularFile(m_cause, m_lOsError);
+    std::string text = notARegularFile ? kNotARegularFileText : CauseText(m_cause);
     const std::string name = m_strFileName.IsEmpty() ? std::string("an unnamed file") : m_strFileName.Str();
     text.replace(text.find("%1"), 2, name);
-    if (m_lOsError > 0) {
+    if (m_lOsError > 0 && !notARegularFile) {
         text += "\n\n";
         text += std::strerror(m_lOsError);
         text += '.';

@@ -1,7 +1,5 @@
 #include "platform/file/SafeReplacement.h"
 
-#include "platform/file/OpenWithoutBlocking.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,15 +10,18 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/file/FileAttributes.h"
+#include "platform/file/OpenWithoutBlocking.h"
+#include "platform/file/StaleTemporaries.h"
+#include "platform/file/TemporaryName.h"
+
 namespace platform::file {
 namespace {
 
-mode_t CurrentUmask()
-{
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return mask;
-}
+constexpr mode_t kNewFileMode = 0666;         // less the umask or the folder's default ACL
+constexpr mode_t kPrivateMode = 0600;         // until the target's attributes are given
+constexpr std::size_t kDefaultNameMax = 255;  // where the file system does not say
+constexpr std::size_t kCopyChunk = 1 << 20;
 
 std::string FolderOf(const std::string& path)
 {
@@ -28,30 +29,7 @@ std::string FolderOf(const std::string& path)
     return folder.empty() ? std::string(".") : folder.string();
 }
 
-// Opens an existing or new file in place, never blocking on a FIFO, and
-// refuses what is neither a regular file nor a character device.
-int OpenInPlace(const std::string& path, int flags, UniqueFd& fd)
-{
-    struct stat info {};
-    const int error = OpenWithoutBlocking(path.c_str(), flags | O_CREAT, FileKinds::FilesAndDevices, fd, info);
-    if (error != 0)
-        return error;
-    if (S_ISREG(info.st_mode) && ::ftruncate(fd.Get(), 0) != 0)
-        return errno;
-    return 0;
-}
-
-// A new, empty temporary file in `folder`; -1 (errno set) when none can be made.
-int MakeTemporary(const std::string& folder, const std::string& name, std::string& temporaryPath)
-{
-    std::string pattern = folder + "/." + name + ".XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const int fd = ::mkostemp(buffer.data(), O_CLOEXEC);
-    if (fd >= 0)
-        temporaryPath.assign(buffer.data());
-    return fd;
-}
+std::string NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 std::string ResolvedPath(const std::string& path)
 {
@@ -59,19 +37,58 @@ std::string ResolvedPath(const std::string& path)
     return ::realpath(path.c_str(), resolved) ? std::string(resolved) : path;
 }
 
-}  // namespace
-
-CreatedFile& CreatedFile::operator=(CreatedFile&& other) noexcept
+std::size_t NameMaxOf(int folder)
 {
-    if (this != &other) {
-        Discard();
-        fd_ = std::move(other.fd_);
-        temporaryPath_ = std::move(other.temporaryPath_);
-        targetPath_ = std::move(other.targetPath_);
-        other.temporaryPath_.clear();
-    }
-    return *this;
+    const long nameMax = ::fpathconf(folder, _PC_NAME_MAX);
+    return nameMax > 0 ? static_cast<std::size_t>(nameMax) : kDefaultNameMax;
 }
+
+// The folder refuses a new file beside the target; writing the target
+// itself may still be allowed.
+bool FolderTakesNoNewFile(int error) { return error == EACCES || error == EPERM; }
+
+void SyncFolder(int folder)
+{
+    const UniqueFd readable(::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (readable.IsOpen())
+        ::fsync(readable.Get());
+}
+
+int WriteAll(int fd, const char* bytes, std::size_t count)
+{
+    while (count > 0) {
+        const ssize_t put = ::write(fd, bytes, count);
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put < 0)
+            return errno;
+        if (put == 0)
+            return ENOSPC;
+        bytes += put;
+        count -= static_cast<std::size_t>(put);
+    }
+    return 0;
+}
+
+// Copies the whole of `from` (read from its start) to `to`.
+int CopyAll(int from, int to)
+{
+    std::vector<char> buffer(kCopyChunk);
+    for (off_t offset = 0;;) {
+        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), offset);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        if (const int error = WriteAll(to, buffer.data(), static_cast<std::size_t>(got)))
+            return error;
+        offset += got;
+    }
+}
+
+}  // namespace
 
 CreatedFile::~CreatedFile() { Discard(); }
 
@@ -86,66 +103,106 @@ int CreatedFile::Open(const std::string& path, bool readBack, CreatedFile& creat
         struct stat link {};
         // A dangling symbolic link: the file it names is created in place.
         if (::lstat(path.c_str(), &link) == 0)
-            return OpenInPlace(path, access, created.fd_);
-        const std::string name = std::filesystem::path(path).filename().string();
-        const int fd = MakeTemporary(FolderOf(path), name, created.temporaryPath_);
-        if (fd < 0)
-            return OpenInPlace(path, access, created.fd_);  // reports why the name cannot be created
-        created.fd_.Reset(fd);
-        created.targetPath_ = path;
-        ::fchmod(fd, 0666 & ~CurrentUmask());
-        return 0;
+            return created.OpenInPlace(path, access);
+        return created.OpenBeside(path, nullptr, access);
     }
-
-    if (S_ISCHR(target.st_mode) || !S_ISREG(target.st_mode) || target.st_nlink > 1)
-        return OpenInPlace(path, access, created.fd_);
+    if (!S_ISREG(target.st_mode))
+        return created.OpenInPlace(path, access);
     // The replacement needs the right to write the file itself, as writing in place would.
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
         return errno;
+    return created.OpenBeside(ResolvedPath(path), &target, access);
+}
 
-    const std::string resolved = ResolvedPath(path);
-    const std::string name = std::filesystem::path(resolved).filename().string();
-    const int fd = MakeTemporary(FolderOf(resolved), name, created.temporaryPath_);
-    if (fd < 0)
-        return OpenInPlace(path, access, created.fd_);
-    created.fd_.Reset(fd);
-    created.targetPath_ = resolved;
-    ::fchmod(fd, target.st_mode & 07777);
-    // Keeping the owner needs privileges the process may lack; without them
-    // the new file is the process's own.
-    [[maybe_unused]] const int ignored = ::fchown(fd, target.st_uid, target.st_gid);
-    ::fchmod(fd, target.st_mode & 07777);  // a change of owner may clear set-id bits
+int CreatedFile::OpenBeside(const std::string& path, const struct stat* existing, int access)
+{
+    folder_.Reset(::open(FolderOf(path).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    if (!folder_.IsOpen())
+        return errno;
+    targetPath_ = path;
+    targetName_ = NameOf(path);
+    const TemporaryName names(targetName_, NameMaxOf(folder_.Get()));
+    RemoveStaleTemporaries(folder_.Get(), names);
+
+    if (existing && existing->st_nlink > 1)
+        return OpenInPlace(path, access);  // a replacement would part the names
+    FileAttributes attributes;
+    if (existing && !FileAttributes::OfPath(path, attributes))
+        return OpenInPlace(path, access);  // what it must carry is not known
+
+    const int error = temporary_.Create(folder_.Get(), names, existing ? kPrivateMode : kNewFileMode);
+    if (FolderTakesNoNewFile(error))
+        return OpenInPlace(path, access);
+    if (error)
+        return error;  // no room even for an empty file, say: the target stays as it is
+    if (existing && !attributes.GiveTo(temporary_.Fd()))
+        return OpenInPlace(path, access);
+    return 0;
+}
+
+int CreatedFile::OpenInPlace(const std::string& path, int access)
+{
+    temporary_.Remove();
+    folder_.Reset();
+    struct stat info {};
+    const int error = OpenWithoutBlocking(path.c_str(), access | O_CREAT, FileKinds::FilesAndDevices, inPlace_, info);
+    if (error != 0)
+        return error;
+    if (S_ISREG(info.st_mode) && ::ftruncate(inPlace_.Get(), 0) != 0) {
+        const int truncateError = errno;
+        inPlace_.Reset();
+        return truncateError;
+    }
     return 0;
 }
 
 int CreatedFile::Commit()
 {
-    if (!IsReplacement())
-        return fd_.Close();
-    int error = ::fsync(fd_.Get()) == 0 ? 0 : errno;
-    const int closeError = fd_.Close();
-    if (!error)
-        error = closeError;
-    if (!error && ::rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0)
-        error = errno;
-    if (error) {
-        ::unlink(temporaryPath_.c_str());
-    } else {
-        // The rename itself reaches the disk with the folder's entry.
-        UniqueFd folder(::open(FolderOf(targetPath_).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (folder.IsOpen())
-            ::fsync(folder.Get());
+    if (!IsReplacement()) {
+        folder_.Reset();
+        return inPlace_.Close();
     }
-    temporaryPath_.clear();
+    int error = ::fsync(temporary_.Fd()) == 0 ? 0 : errno;
+    if (!error)
+        error = temporary_.Name();
+    if (!error) {
+        if (::renameat(folder_.Get(), temporary_.NameInFolder().c_str(), folder_.Get(), targetName_.c_str()) == 0) {
+            temporary_.Renamed();
+            SyncFolder(folder_.Get());  // the rename reaches the disk with the folder's entry
+        } else if (FolderTakesNoNewFile(errno)) {
+            error = CopyIntoTarget();
+        } else {
+            error = errno;
+        }
+    }
+    // Every byte is on disk before the rename: closing can lose nothing.
+    temporary_.Remove();
+    folder_.Reset();
     return error;
+}
+
+// The folder lets the target be written but not replaced: its bytes go into
+// the target itself, which keeps everything it carries.
+int CreatedFile::CopyIntoTarget()
+{
+    struct stat info {};
+    UniqueFd target;
+    int error = OpenWithoutBlocking(targetPath_.c_str(), O_WRONLY, FileKinds::FilesAndDevices, target, info);
+    if (!error && S_ISREG(info.st_mode) && ::ftruncate(target.Get(), 0) != 0)
+        error = errno;
+    if (!error)
+        error = CopyAll(temporary_.Fd(), target.Get());
+    if (!error && ::fsync(target.Get()) != 0)
+        error = errno;
+    const int closeError = target.Close();
+    return error ? error : closeError;
 }
 
 void CreatedFile::Discard()
 {
-    fd_.Reset();
-    if (IsReplacement())
-        ::unlink(temporaryPath_.c_str());
-    temporaryPath_.clear();
+    temporary_.Remove();
+    folder_.Reset();
+    inPlace_.Reset();
 }
 
 }  // namespace platform::file

@@ -1,11 +1,16 @@
-// Creating a file so that a failed write never destroys the file it
-// replaces: the new contents go to a temporary file beside the target, which
-// takes the target's place only when every byte is on disk and the file is
-// closed. Where that cannot work the target is written in place.
+// Creating a file so that saving never costs the user a file or access to
+// it: the new contents go to a temporary beside the target (see
+// Temporary.h), which takes the target's place only when every byte is on
+// disk and the file is closed, carrying the target's owner, group,
+// permission bits and extended attributes. Where a replacement cannot take
+// the target's place whole, the target is written in place.
 #pragma once
+
+#include <sys/stat.h>
 
 #include <string>
 
+#include "platform/file/Temporary.h"
 #include "platform/file/UniqueFd.h"
 
 namespace platform::file {
@@ -13,37 +18,49 @@ namespace platform::file {
 class CreatedFile {
 public:
     CreatedFile() = default;
-    CreatedFile(CreatedFile&&) noexcept = default;
-    CreatedFile& operator=(CreatedFile&&) noexcept;
     CreatedFile(const CreatedFile&) = delete;
     CreatedFile& operator=(const CreatedFile&) = delete;
     // Discards the new contents of a replacement that was not committed.
     ~CreatedFile();
 
     // Opens `path` for writing from empty. Returns 0 or the system's error:
-    // - a regular file (or a link to one) with one link, or a new name, is
-    //   written through a temporary file in the same folder;
-    // - a file with other hard links, or one beside which no temporary can be
-    //   made, is emptied and written in place;
+    // - a new name, or a regular file (or a link to one) with one link, is
+    //   written through a temporary in the same folder, whatever the length
+    //   of its name; temporaries that earlier saves of that name left when
+    //   they died are removed first;
+    // - a regular file is emptied and written in place when it has other
+    //   hard links, when its folder takes no new file, or when the
+    //   replacement could not carry its owner, group, permission bits or
+    //   extended attributes (a group-shared file saved by a member of the
+    //   group is such a file: only its owner's process may give a file that
+    //   owner);
     // - a character device is written directly;
-    // - any other kind of file (FIFO, socket, directory, block device) is
-    //   refused without ever waiting for it.
+    // - anything else (FIFO, socket, directory, block device) is refused
+    //   without ever waiting for it: EISDIR for a directory, else ENXIO.
     static int Open(const std::string& path, bool readBack, CreatedFile& created);
 
-    int Fd() const { return fd_.Get(); }
-    bool IsReplacement() const { return !temporaryPath_.empty(); }
+    int Fd() const { return IsReplacement() ? temporary_.Fd() : inPlace_.Get(); }
+    bool IsReplacement() const { return temporary_.IsOpen(); }
 
     // Closes the file; a replacement is flushed to disk first and then put in
-    // the target's place. Returns 0 or the system's error, and on error
-    // leaves the target as it was and no temporary file behind.
+    // the target's place, or, where the folder refuses that rename (a sticky
+    // folder, say), its bytes are written into the target in place. Returns 0
+    // or the system's error, and on error leaves no temporary behind (and,
+    // unless the target was being written in place, the target as it was).
     int Commit();
     // Closes the file; a replacement's new contents are discarded.
     void Discard();
 
 private:
-    UniqueFd fd_;
-    std::string temporaryPath_;  // empty when the target is written in place
-    std::string targetPath_;     // the file a replacement ends up as (symbolic links resolved)
+    int OpenBeside(const std::string& path, const struct stat* existing, int access);
+    int OpenInPlace(const std::string& path, int access);
+    int CopyIntoTarget();
+
+    UniqueFd inPlace_;        // the target itself, when it is written in place
+    UniqueFd folder_;         // the target's folder, while a replacement is written
+    std::string targetPath_;  // the file a replacement ends up as (symbolic links resolved)
+    std::string targetName_;  // its name in the folder
+    Temporary temporary_;     // the replacement; after folder_, so it ends first
 };
 
 }  // namespace platform::file

@@ -38,6 +38,30 @@ HBITMAP CreateDIBSection(HDC hDC, const BITMAPINFO* pbmi, UINT usage, void** ppv
     return section;
 }
 
+int GetObject(HGDIOBJ h, int c, LPVOID pv)
+{
+    auto* bitmap = FindObjectOf<HBITMAP__>(h, ObjectType::Bitmap);
+    if (!bitmap || !pv || c < static_cast<int>(sizeof(BITMAP)))
+        return 0;
+    auto* section = dynamic_cast<platform::gdi::DibSection*>(bitmap);
+    BITMAP described{};
+    described.bmWidth = bitmap->Width();
+    described.bmHeight = bitmap->Height();
+    described.bmWidthBytes = bitmap->Width() * (bitmap->BitsPerPixel() / 8);
+    described.bmPlanes = 1;
+    described.bmBitsPixel = static_cast<WORD>(bitmap->BitsPerPixel());
+    described.bmBits = section ? section->Bits() : nullptr;
+    if (!section || c < static_cast<int>(sizeof(DIBSECTION))) {
+        std::memcpy(pv, &described, sizeof described);
+        return sizeof described;
+    }
+    DIBSECTION dib{};
+    dib.dsBm = described;
+    dib.dsBmih = section->Header();
+    std::memcpy(pv, &dib, sizeof dib);
+    return sizeof dib;
+}
+
 HBITMAP CreateCompatibleBitmap(HDC hDC, int cx, int cy)
 {
     HDC__* dc = LiveDc(hDC);

@@ -38,6 +38,10 @@ UINT GetPaletteEntries(HPALETTE hPal, UINT iStartIndex, UINT nEntries, LPPALETTE
 HBITMAP CreateDIBSection(HDC hDC, const BITMAPINFO* pbmi, UINT usage, void** ppvBits, HANDLE hSection,
                          DWORD offset);
 HBITMAP CreateCompatibleBitmap(HDC hDC, int cx, int cy);
+// Describes a bitmap: a DIB section fills a DIBSECTION when `c` leaves room
+// for one, any bitmap a BITMAP. Returns the bytes filled; 0 for anything
+// else or too little room.
+int GetObject(HGDIOBJ h, int c, LPVOID pv);
 
 // Copies the source rectangle onto the destination rectangle, stretched;
 // between devices of palette indices the indices are copied. A copy between

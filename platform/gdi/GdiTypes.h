@@ -61,6 +61,27 @@ struct BITMAPINFO {
 };
 using LPBITMAPINFO = BITMAPINFO*;
 
+// What GetObject tells of a bitmap; bmBits is NULL but for a DIB section.
+struct BITMAP {
+    LONG bmType;
+    LONG bmWidth;
+    LONG bmHeight;
+    LONG bmWidthBytes;
+    WORD bmPlanes;
+    WORD bmBitsPixel;
+    LPVOID bmBits;
+};
+
+// What GetObject tells of a DIB section: its bitmap, and the header it was
+// made from.
+struct DIBSECTION {
+    BITMAP dsBm;
+    BITMAPINFOHEADER dsBmih;
+    DWORD dsBitfields[3];
+    HANDLE dshSection;
+    DWORD dsOffset;
+};
+
 // The file header has a 32-bit field at offset 2: the format packs it.
 #pragma pack(push, 2)
 struct BITMAPFILEHEADER {
