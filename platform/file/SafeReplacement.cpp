@@ -103,11 +103,11 @@ int CreatedFile::Open(const std::string& path, bool readBack, CreatedFile& creat
         struct stat link {};
         // A dangling symbolic link: the file it names is created in place.
         if (::lstat(path.c_str(), &link) == 0)
-            return created.OpenInPlace(path, access);
+            return created.OpenInPlace(path, access, true);
         return created.OpenBeside(path, nullptr, access);
     }
     if (!S_ISREG(target.st_mode))
-        return created.OpenInPlace(path, access);
+        return created.OpenInPlace(path, access, false);
     // The replacement needs the right to write the file itself, as writing in place would.
     if (::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
         return errno;
@@ -124,28 +124,32 @@ int CreatedFile::OpenBeside(const std::string& path, const struct stat* existing
     const TemporaryName names(targetName_, NameMaxOf(folder_.Get()));
     RemoveStaleTemporaries(folder_.Get(), names);
 
+    const bool create = existing == nullptr;
     if (existing && existing->st_nlink > 1)
-        return OpenInPlace(path, access);  // a replacement would part the names
+        return OpenInPlace(path, access, create);  // a replacement would part the names
     FileAttributes attributes;
     if (existing && !FileAttributes::OfPath(path, attributes))
-        return OpenInPlace(path, access);  // what it must carry is not known
+        return OpenInPlace(path, access, create);  // what it must carry is not known
 
     const int error = temporary_.Create(folder_.Get(), names, existing ? kPrivateMode : kNewFileMode);
     if (FolderTakesNoNewFile(error))
-        return OpenInPlace(path, access);
+        return OpenInPlace(path, access, create);
     if (error)
         return error;  // no room even for an empty file, say: the target stays as it is
     if (existing && !attributes.GiveTo(temporary_.Fd()))
-        return OpenInPlace(path, access);
+        return OpenInPlace(path, access, create);
     return 0;
 }
 
-int CreatedFile::OpenInPlace(const std::string& path, int access)
+int CreatedFile::OpenInPlace(const std::string& path, int access, bool create)
 {
     temporary_.Remove();
     folder_.Reset();
+    // An existing file is opened without O_CREAT, which a sticky folder may
+    // refuse for a file of another user where writing it is allowed.
     struct stat info {};
-    const int error = OpenWithoutBlocking(path.c_str(), access | O_CREAT, FileKinds::FilesAndDevices, inPlace_, info);
+    const int flags = access | (create ? O_CREAT : 0);
+    const int error = OpenWithoutBlocking(path.c_str(), flags, FileKinds::FilesAndDevices, inPlace_, info);
     if (error != 0)
         return error;
     if (S_ISREG(info.st_mode) && ::ftruncate(inPlace_.Get(), 0) != 0) {

@@ -53,7 +53,8 @@ public:
 
 private:
     int OpenBeside(const std::string& path, const struct stat* existing, int access);
-    int OpenInPlace(const std::string& path, int access);
+    // `create` for a name that does not exist yet.
+    int OpenInPlace(const std::string& path, int access, bool create);
     int CopyIntoTarget();
 
     UniqueFd inPlace_;        // the target itself, when it is written in place

@@ -83,8 +83,12 @@ void Temporary::Remove()
 {
     // The name goes while the lock is still held, so no other save takes
     // the temporary for an abandoned one meanwhile.
-    if (!name_.empty())
-        ::unlinkat(folder_, name_.c_str(), 0);
+    if (!name_.empty() && ::unlinkat(folder_, name_.c_str(), 0) != 0 && errno == EPERM && fd_.IsOpen()) {
+        // In a sticky folder only a file's owner removes it, and the
+        // temporary may have been given the target's owner: it is taken back.
+        if (::fchown(fd_.Get(), ::geteuid(), static_cast<gid_t>(-1)) == 0)
+            ::unlinkat(folder_, name_.c_str(), 0);
+    }
     name_.clear();
     fd_.Reset();
 }

@@ -145,6 +145,48 @@ TEST(BitmapFile, AHeaderThatAnnouncesPixelsNoMemoryHoldsRaisesBeforeWriting)
     EXPECT_TRUE(file.writes.empty());
 }
 
+// A file that keeps how many bytes each write asks for, and reads none of them.
+class CountingFile : public CFile {
+public:
+    void Write(const void*, UINT nCount) override { counts.push_back(nCount); }
+    std::vector<UINT> counts;
+};
+
+TEST(BitmapFile, NoWriteAsksForMoreBytesThanThePixelMemoryHolds)
+{
+    struct Case {
+        const char* what;
+        int width, height;
+        DWORD announced;  // a byte count put in the header after Create; 0 leaves Create's
+        UINT held;        // the most pixel bytes an image of that size can hold
+        bool written;     // the file is written whole
+    };
+    const Case cases[] = {
+        {"a negative height", 10, -10, 0, 10 * 10 * 4, false},
+        {"a byte count larger than the section", 2, 2, 1u << 20, 2 * 2 * 4, false},
+        {"the byte count Create gives", 2, 2, 0, 2 * 2 * 4, true},
+    };
+    for (const Case& c : cases) {
+        CDibImage image;
+        image.Create(c.width, c.height);
+        if (c.announced)
+            image.m_bmi.bmiHeader.biSizeImage = c.announced;
+        CountingFile file;
+        bool raised = false;
+        try {
+            image.WriteBitmapFile(&file);
+        } catch (CFileException* e) {
+            raised = true;
+            e->Delete();
+        }
+        if (file.counts.size() >= 4) {  // the fourth write is the pixel bits
+            EXPECT_LE(file.counts[3], c.held) << c.what;
+        }
+        EXPECT_EQ(raised, !c.written) << c.what;
+        EXPECT_EQ(file.counts.size(), c.written ? 4u : 0u) << c.what << ": a file is written whole or not at all";
+    }
+}
+
 TEST(BitmapFile, AWrittenFileDecodesInQtsReaderToTheCapturedPixels)
 {
     ScratchFolder folder;

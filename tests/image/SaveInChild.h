@@ -1,0 +1,190 @@
+// Saving the view's picture in a child process that may first take on
+// another user (no account is needed for a uid), lose a privilege of root,
+// or meet a file-size limit; and what a saved file carries, to compare
+// before and after.
+#pragma once
+
+#include <grp.h>
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "SaveProbe.h"
+#include "Scratch.h"
+#include "platform/file/TemporarySeam.h"
+#include "tests/faults/ChildProcess.h"
+
+namespace quelmar_test {
+
+// Who saves.
+struct Saver {
+    enum Kind {
+        TestProcess,        // the test's own user (root in CI)
+        User,               // uid and gid, with `groups` as supplementary groups
+        RootWithoutFOwner,  // root that may not act on files it does not own, as in a sticky folder
+    };
+    Kind kind = TestProcess;
+    uid_t uid = 0;
+    gid_t gid = 0;
+    std::vector<gid_t> groups;
+};
+
+// What the child's disk allows.
+enum class Disk {
+    Roomy,
+    // Writes beyond a file size fail (RLIMIT_FSIZE with SIGXFSZ ignored),
+    // unless the test has mounted a small file system of its own.
+    LimitedBySize,
+    // The first write beyond a file size kills the save (SIGXFSZ).
+    KillsTheSave,
+};
+
+inline bool DropCapability(int capability)
+{
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (::syscall(SYS_capget, &header, data) != 0)
+        return false;
+    const unsigned bit = 1u << (capability % 32);
+    data[capability / 32].effective &= ~bit;
+    data[capability / 32].permitted &= ~bit;
+    data[capability / 32].inheritable &= ~bit;
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+inline bool TakeOn(const Saver& saver)
+{
+    switch (saver.kind) {
+    case Saver::TestProcess: return true;
+    case Saver::User:
+        return ::setgroups(saver.groups.size(), saver.groups.data()) == 0 && ::setgid(saver.gid) == 0 &&
+               ::setuid(saver.uid) == 0 && ::geteuid() == saver.uid;
+    case Saver::RootWithoutFOwner: return ::geteuid() == 0 && DropCapability(CAP_FOWNER);
+    }
+    return false;
+}
+
+inline bool LimitFileSize(Disk disk, rlim_t bytes)
+{
+    if (disk == Disk::Roomy)
+        return true;
+    ::signal(SIGXFSZ, disk == Disk::KillsTheSave ? SIG_DFL : SIG_IGN);
+    const rlimit limit{bytes, bytes};
+    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+}
+
+constexpr char kMessageSeparator = '\x1e';
+
+// Runs File > Save in a child as `saver`, answering `answer` in the dialog
+// and yes to every question; the texts of the messages shown, or what went
+// wrong. `setUpFailed` when the child could not take on its conditions.
+struct ChildSave {
+    Saver saver;
+    Disk disk = Disk::Roomy;
+    rlim_t sizeLimit = 0;
+    bool namedTemporaries = false;
+};
+
+struct ChildSaveResult {
+    bool exited = false;  // false: the child died, killed by a signal
+    bool setUpFailed = false;
+    std::vector<std::string> messages;
+};
+
+inline ChildSaveResult SaveInChild(SaveProbe& view, const std::string& answer, const ChildSave& how)
+{
+    const fault_test::ChildResult child = fault_test::RunInChild([&](bool& setUpFailed) {
+        platform::file::UseNamedTemporariesOnly(how.namedTemporaries);
+        if (!TakeOn(how.saver) || !LimitFileSize(how.disk, how.sizeLimit)) {
+            setUpFailed = true;
+            return std::string();
+        }
+        MessageBoxAnswers boxes(IDYES);
+        FileDialogAnswers dialog({IDOK, answer});
+        RunCommand([&] { view.OnFileSave(); });
+        std::string report;
+        for (const auto& shown : boxes.shown)
+            report += shown.text + kMessageSeparator;
+        return report;
+    });
+    ChildSaveResult result;
+    result.exited = child.exited;
+    result.setUpFailed = child.status == 2;
+    for (std::size_t start = 0, end; (end = child.report.find(kMessageSeparator, start)) != std::string::npos;
+         start = end + 1)
+        result.messages.push_back(child.report.substr(start, end - start));
+    return result;
+}
+
+// Everything a user could lose of a file but its name.
+struct FileState {
+    bool exists = false;
+    mode_t type = 0;  // S_IFREG, S_IFIFO, ...
+    uid_t owner = 0;
+    gid_t group = 0;
+    mode_t mode = 0;
+    std::map<std::string, std::string> attributes;  // extended attributes, POSIX ACLs among them
+    std::vector<unsigned char> bytes;               // a regular file's
+
+    bool operator==(const FileState&) const = default;
+};
+
+inline std::map<std::string, std::string> ExtendedAttributes(const std::string& path)
+{
+    std::map<std::string, std::string> attributes;
+    std::vector<char> names(65536);
+    const ssize_t length = ::llistxattr(path.c_str(), names.data(), names.size());
+    for (ssize_t start = 0; start < length;) {
+        const std::string name(names.data() + start);
+        start += static_cast<ssize_t>(name.size()) + 1;
+        std::vector<char> value(65536);
+        const ssize_t size = ::lgetxattr(path.c_str(), name.c_str(), value.data(), value.size());
+        attributes[name] = size < 0 ? std::string("(unreadable)") : std::string(value.data(), size);
+    }
+    return attributes;
+}
+
+inline FileState StateOf(const std::string& path)
+{
+    FileState state;
+    struct stat info {};
+    if (::lstat(path.c_str(), &info) != 0)
+        return state;
+    state.exists = true;
+    state.type = info.st_mode & S_IFMT;
+    state.owner = info.st_uid;
+    state.group = info.st_gid;
+    state.mode = info.st_mode & 07777;
+    state.attributes = ExtendedAttributes(path);
+    if (S_ISREG(info.st_mode))
+        state.bytes = ReadBytes(path);
+    return state;
+}
+
+// The bytes the writer makes of an image, kept in memory.
+class BytesOfFile : public CFile {
+public:
+    void Write(const void* lpBuf, UINT nCount) override
+    {
+        const auto* bytes = static_cast<const unsigned char*>(lpBuf);
+        all.insert(all.end(), bytes, bytes + nCount);
+    }
+    std::vector<unsigned char> all;
+};
+
+inline std::vector<unsigned char> FileBytesOf(CDibImage& image)
+{
+    BytesOfFile file;
+    image.WriteBitmapFile(&file);
+    return file.all;
+}
+
+}  // namespace quelmar_test
