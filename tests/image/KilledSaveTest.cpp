@@ -109,11 +109,14 @@ TEST_P(KilledSaves, LeaveTheOldFileOrTheWholeNewPictureAndNothingElse)
 
         // A kill may leave at most its own temporary (only where temporaries
         // are named while written, or between naming one and renaming it);
-        // the next save removes it.
+        // the next save that gets going removes it, and one that got as far
+        // as the rename certainly has.
         const std::set<std::string> left = Others();
         EXPECT_LE(left.size(), 1u) << "round " << round;
-        for (const std::string& name : left)
-            EXPECT_FALSE(leftBefore.contains(name)) << "round " << round << ": " << name << " stayed";
+        if (!isOld) {
+            for (const std::string& name : left)
+                EXPECT_FALSE(leftBefore.contains(name)) << "round " << round << ": " << name << " stayed";
+        }
         leftBefore = left;
     }
 

@@ -118,6 +118,12 @@ std::vector<SaveCase> Cases()
             Target::FileWithAttributes, kOtherUser, Expect::Replaced),
         Row("another_users_file_with_extended_attributes_saved_by_root", {kOwner, kSharedGroup, 0755},
             {kOwner, kSharedGroup, 0640}, Target::FileWithAttributes, kRoot, Expect::Replaced),
+        // On a full disk only a replacement keeps the old file: these show
+        // that the attributes were carried by one, not kept by writing in place.
+        Row("the_users_own_file_with_extended_attributes_on_a_full_disk", {kSaver, kSaver, 0755},
+            {kSaver, kSaver, 0640}, Target::FileWithAttributes, kOtherUser, Expect::Kept),
+        Row("another_users_file_with_extended_attributes_saved_by_root_on_a_full_disk", {kOwner, kSharedGroup, 0755},
+            {kOwner, kSharedGroup, 0640}, Target::FileWithAttributes, kRoot, Expect::Kept),
         Row("a_writable_file_in_a_folder_without_write_access", {kOwner, kOwner, 0755}, {kOwner, kOwner, 0666},
             Target::File, kOtherUser, Expect::Replaced),
         Row("a_fifo", kTestFolder, kTestFile, Target::Fifo, kRoot, Expect::Kept),
@@ -137,7 +143,7 @@ std::vector<SaveCase> Cases()
             c.disk = Disk::KillsTheSave;
         if (c.name == "a_save_killed_while_writing_a_named_temporary")
             c.namedTemporaries = true;
-        if (c.name == "a_full_disk") {
+        if (c.name == "a_full_disk" || c.name.ends_with("on_a_full_disk")) {
             c.disk = Disk::LimitedBySize;
             c.told = c.saved;
         }
@@ -300,7 +306,9 @@ TEST_P(SaveKeepsFiles, TheOldFileKeepsItsBytesOwnerGroupModeAndAttributesAndTheN
 {
     const SaveCase& c = GetParam();
     ChildSave how{c.saver, c.disk, kFileSizeLimit, c.namedTemporaries};
-    if (c.disk == Disk::LimitedBySize && disk.MountAt(folder))
+    // A file system of the test's own may keep no extended attributes
+    // (tmpfs before Linux 6.6): a file that has them meets the size limit.
+    if (c.disk == Disk::LimitedBySize && c.target != Target::FileWithAttributes && disk.MountAt(folder))
         how.disk = Disk::Roomy;  // the disk itself is small
     Own(folder, c.folder);
     const std::string target = folder + "/" + c.saved;
