@@ -15,6 +15,8 @@
 #include <QTimer>
 #include <functional>
 
+#include <sys/stat.h>
+
 #include "platform/framework/CallTrace.h"
 #include "platform/window/KeyboardIndicators.h"
 #include "tests/app/AppFixture.h"
@@ -138,6 +140,53 @@ TEST_F(Keyboard, CtrlSSavesThroughTheRealDialog)
     RECT client{};
     Frame()->GetActiveView()->GetClientRect(&client);
     EXPECT_EQ(saved.size(), QSize(client.right, client.bottom));
+}
+
+TEST_F(Keyboard, CtrlSOntoAFifoSaysItIsNoRegularFileWithoutOfferingToReplaceIt)
+{
+    // Typed whole, and reached only by the appended extension.
+    for (const char* typed : {"pipe.bmp", "pipe"}) {
+        QTemporaryDir dir;
+        const std::string fifo = dir.filePath("pipe.bmp").toStdString();
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+        connect_->stop();
+        QTimer answer;
+        std::vector<std::string> shown;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                if (QDir(files->directory()) != QDir(dir.path())) {
+                    files->setDirectory(dir.path());
+                    return;
+                }
+                auto* name = files->findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_NE(name, nullptr);
+                name->setText(typed);
+                QMetaObject::invokeMethod(files, "accept", Qt::QueuedConnection);
+            } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                shown.push_back(box->text().toStdString());
+                if (QAbstractButton* yes = box->button(QMessageBox::Yes))
+                    QMetaObject::invokeMethod(yes, "click", Qt::QueuedConnection);
+                else
+                    QMetaObject::invokeMethod(box, "accept", Qt::QueuedConnection);
+            }
+        });
+        answer.start(50);
+        ASSERT_TRUE(Activate());
+        Press("ctrl+s");
+        EXPECT_TRUE(WaitUntil(
+            [&] { return !shown.empty() && shown.back().find("regular") != std::string::npos; }, 5000))
+            << typed;
+        Settle();
+        for (const std::string& text : shown)
+            EXPECT_EQ(text.find("replace"), std::string::npos) << typed << ": " << text;
+        ASSERT_FALSE(shown.empty()) << typed;
+        EXPECT_EQ(shown.back(), "pipe.bmp is not a regular file, so it cannot hold a picture.") << typed;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList{"pipe.bmp"});
+        answer.stop();
+        connect_->start(50);
+    }
 }
 
 TEST_F(Keyboard, CtrlNRunsNewAndTheEditKeysDoNothing)
