@@ -43,9 +43,10 @@ std::size_t NameMaxOf(int folder)
     return nameMax > 0 ? static_cast<std::size_t>(nameMax) : kDefaultNameMax;
 }
 
-// The folder refuses a new file beside the target; writing the target
-// itself may still be allowed.
-bool FolderTakesNoNewFile(int error) { return error == EACCES || error == EPERM; }
+// The folder refuses a new file beside the target, or a rename over it (a
+// sticky folder, for a file of another user); writing the target itself
+// may still be allowed.
+bool FolderRefuses(int error) { return error == EACCES || error == EPERM; }
 
 void SyncFolder(int folder)
 {
@@ -132,7 +133,7 @@ int CreatedFile::OpenBeside(const std::string& path, const struct stat* existing
         return OpenInPlace(path, access, create);  // what it must carry is not known
 
     const int error = temporary_.Create(folder_.Get(), names, existing ? kPrivateMode : kNewFileMode);
-    if (FolderTakesNoNewFile(error))
+    if (FolderRefuses(error))
         return OpenInPlace(path, access, create);
     if (error)
         return error;  // no room even for an empty file, say: the target stays as it is
@@ -173,7 +174,7 @@ int CreatedFile::Commit()
         if (::renameat(folder_.Get(), temporary_.NameInFolder().c_str(), folder_.Get(), targetName_.c_str()) == 0) {
             temporary_.Renamed();
             SyncFolder(folder_.Get());  // the rename reaches the disk with the folder's entry
-        } else if (FolderTakesNoNewFile(errno)) {
+        } else if (FolderRefuses(errno)) {
             error = CopyIntoTarget();
         } else {
             error = errno;
