@@ -28,7 +28,8 @@ void CQuelmarView::OnFileSave()
     CFileStatus status;
     if (strExt.IsEmpty() && CFile::GetStatus(strFileName, status)) {
         CString strPrompt = strFileName + " exists already.\nDo you want to replace it?";
-        if (AfxMessageBox(strPrompt, MB_YESNO | MB_ICONEXCLAMATION) != IDYES)
+        // As the dialog's own replace question, No unless the user says Yes.
+        if (AfxMessageBox(strPrompt, MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2) != IDYES)
             return;
     }
 

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 #include <filesystem>
 
+#include "platform/dialog/FileDialogColumns.h"
 #include "platform/dialog/FilePrompts.h"
+#include "platform/dialog/NameOnlyIconProvider.h"
 #include "platform/framework/Wnd.h"
 
 IMPLEMENT_DYNAMIC(CFileDialog, CObject)
@@ -22,12 +24,16 @@ FileDialogResponder& Responder()
 }
 
 // Qt's dialog, asking the framework's questions itself before it accepts a
-// file; a typed folder name still opens that folder.
+// file; a typed folder name still opens that folder. It tells what it lists
+// by name alone and opens wide enough for its columns.
 class PromptingFileDialog final : public QFileDialog {
 public:
-    PromptingFileDialog(QWidget* parent, DWORD flags, bool openFile)
+    // The icons must outlive the dialog: its file model asks them until it ends.
+    PromptingFileDialog(QWidget* parent, DWORD flags, bool openFile, NameOnlyIconProvider& icons)
         : QFileDialog(parent), flags_(flags), openFile_(openFile)
     {
+        // Before the events that list the first folder are handled.
+        setIconProvider(&icons);
     }
 
     void accept() override
@@ -39,9 +45,19 @@ public:
         QFileDialog::accept();
     }
 
+protected:
+    void showEvent(QShowEvent* event) override
+    {
+        if (!shownBefore_)
+            WidenToShowDetailColumns(*this);
+        shownBefore_ = true;
+        QFileDialog::showEvent(event);
+    }
+
 private:
     DWORD flags_;
     bool openFile_;
+    bool shownBefore_ = false;
 };
 
 QString QtFilter(const std::pair<std::string, std::string>& filter)
@@ -59,7 +75,8 @@ QString QtFilter(const std::pair<std::string, std::string>& filter)
 
 FileDialogAnswer ShowOnScreen(const FileDialogRequest& request, QWidget* parent)
 {
-    PromptingFileDialog dialog(parent, request.flags, request.openFile);
+    NameOnlyIconProvider icons;
+    PromptingFileDialog dialog(parent, request.flags, request.openFile, icons);
     // The framework's own questions replace Qt's; the desktop's native
     // dialog could not ask them.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
@@ -69,10 +86,15 @@ FileDialogAnswer ShowOnScreen(const FileDialogRequest& request, QWidget* parent)
     if (!request.title.empty())
         dialog.setWindowTitle(QString::fromStdString(request.title));
     QStringList filters;
-    for (const auto& filter : request.filters)
+    QStringList typeNames;
+    for (const auto& filter : request.filters) {
         filters << QtFilter(filter);
+        for (const QString& pattern : QString::fromStdString(filter.second).split(QLatin1Char(';')))
+            typeNames << icons.FileTypeOf(pattern);
+    }
     if (!filters.isEmpty())
         dialog.setNameFilters(filters);
+    WidenDetailColumns(dialog, typeNames);
     if (!request.defaultExtension.empty())
         dialog.setDefaultSuffix(QString::fromStdString(request.defaultExtension));
     dialog.setDirectory(QString::fromStdString(request.initialFolder));
@@ -84,9 +106,6 @@ FileDialogAnswer ShowOnScreen(const FileDialogRequest& request, QWidget* parent)
         answer.result = IDOK;
         answer.path = dialog.selectedFiles().first().toStdString();
     }
-    // The program keeps no history of its own: what Qt stores of the
-    // dialog when it ends carries no folders the user visited.
-    dialog.setHistory({});
     return answer;
 }
 

@@ -25,6 +25,15 @@ int OpenExisting(const char* path, int flags, platform::file::UniqueFd& fd)
     return platform::file::OpenWithoutBlocking(path, flags, platform::file::FileKinds::FilesAndDevices, fd, info);
 }
 
+// The name made absolute against the current directory, as the file's
+// errors report it: a bare name would not say where the file was.
+CString FullPath(const char* name)
+{
+    std::error_code error;
+    const std::filesystem::path path = name && *name ? std::filesystem::absolute(name, error) : std::filesystem::path();
+    return CString(error ? std::string(name) : path.lexically_normal().string());
+}
+
 }  // namespace
 
 CFile::CFile() = default;
@@ -33,7 +42,7 @@ CFile::CFile(LPCTSTR lpszFileName, UINT nOpenFlags)
 {
     CFileException error;
     if (!Open(lpszFileName, nOpenFlags, &error))
-        AfxThrowFileException(error.m_cause, error.m_lOsError, error.m_strFileName);
+        throw new CFileException(error);
 }
 
 CFile::~CFile()
@@ -46,7 +55,7 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 {
     if (m_hFile != hFileNull)
         Abort();
-    m_strFileName = lpszFileName;
+    m_strFileName = FullPath(lpszFileName);
 
     const UINT access = nOpenFlags & kAccessMask;
     const int accessFlags = access == modeWrite ? O_WRONLY : access == modeReadWrite ? O_RDWR : O_RDONLY;
@@ -70,9 +79,15 @@ BOOL CFile::Open(LPCTSTR lpszFileName, UINT nOpenFlags, CFileException* pError)
 
     if (error) {
         if (pError) {
-            pError->m_cause = CFileException::OsErrorToException(error);
+            // A name that was not there could not be made: its folder is
+            // missing or cannot take it, whatever the error says of "no file".
+            struct stat existing {};
+            const bool madeNew = creating && ::lstat(path.c_str(), &existing) != 0;
+            pError->m_cause = madeNew && error == ENOENT ? CFileException::badPath
+                                                         : CFileException::OsErrorToException(error);
             pError->m_lOsError = error;
             pError->m_strFileName = m_strFileName;
+            pError->m_bCreating = madeNew;
         }
         return FALSE;
     }

@@ -53,9 +53,11 @@ CFileException::CFileException(int cause, LONG lOsError, LPCTSTR lpszArchiveName
 
 CString CFileException::GetErrorMessage() const
 {
+    const std::string name = m_strFileName.IsEmpty() ? std::string("an unnamed file") : m_strFileName.Str();
+    if (m_bCreating && m_lOsError > 0)
+        return CString(name + " could not be created: " + std::strerror(m_lOsError) + ".");
     const bool notARegularFile = IsNotARegularFile(m_cause, m_lOsError);
     std::string text = notARegularFile ? kNotARegularFileText : CauseText(m_cause);
-    const std::string name = m_strFileName.IsEmpty() ? std::string("an unnamed file") : m_strFileName.Str();
     text.replace(text.find("%1"), 2, name);
     if (m_lOsError > 0 && !notARegularFile) {
         text += "\n\n";

@@ -34,6 +34,9 @@ public:
     int m_cause;
     LONG m_lOsError;        // the system's errno, -1 when there is none
     CString m_strFileName;
+    // Set when the failure was making a file that was not there: the text
+    // then says that it could not be created, and the system's reason.
+    BOOL m_bCreating = FALSE;
 
     // The text that names the file and the system's reason.
     BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext = nullptr) const;

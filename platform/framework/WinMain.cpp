@@ -6,6 +6,7 @@
 
 #include "platform/framework/App.h"
 #include "platform/framework/CommandLine.h"
+#include "platform/framework/QtWidgetState.h"
 #include "platform/framework/String.h"
 #include "platform/framework/Wnd.h"
 
@@ -59,6 +60,7 @@ int AfxWinMain(int argc, char** argv)
     }
 
     QApplication qtApp(argc, argv);
+    platform::KeepQtWidgetStateOutOfSettings();
     // Qt has taken its own options out of the arguments.
     for (const QString& argument : QCoreApplication::arguments())
         app->m_arguments.push_back(argument.toStdString());

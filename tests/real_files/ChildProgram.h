@@ -1,0 +1,45 @@
+// The program itself, built/quelmar, as a child process on the test's
+// desktop: for checks that it never stops answering, and of what it leaves
+// behind once it has ended. Every wait has a limit, so a child that hangs
+// fails the test instead of holding it; a child still running at the end is
+// killed.
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+
+namespace real_files {
+
+class ChildProgram {
+public:
+    // Runs in `folder` with `settingsFolder` as its configuration folder.
+    ChildProgram(const QString& folder, const QString& settingsFolder);
+    ~ChildProgram();
+    ChildProgram(const ChildProgram&) = delete;
+    ChildProgram& operator=(const ChildProgram&) = delete;
+
+    // True once the frame shows and has the focus.
+    bool Started();
+    // Gives the frame the focus, for the keys that follow.
+    bool Activate();
+    // True once a window of the child with exactly this title shows.
+    bool Shows(const QString& title, int milliseconds = 10000);
+    // Presses Escape until the window with this title has gone (a first
+    // Escape may only close a completion list); false when it is still
+    // there at the limit.
+    bool ClosesOnEscape(const QString& title, int milliseconds = 10000);
+    // Closes the frame as the window manager's close does, and waits for the
+    // program to end; true when it ended by itself with status 0.
+    bool Quits(int milliseconds = 10000);
+
+private:
+    bool FindWindow(const QString& title, bool wait, int milliseconds);
+
+    QProcess process_;
+};
+
+// Every file below a folder, as paths relative to it, sorted.
+QStringList FilesBelow(const QString& folder);
+
+}  // namespace real_files

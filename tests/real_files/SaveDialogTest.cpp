@@ -1,0 +1,218 @@
+// File > Save and File > Open as a person uses them: the keys, the dialogs,
+// their questions and the error message, all answered by real key presses
+// through the X server.
+#include <QApplication>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QImage>
+#include <QScreen>
+#include <QTreeView>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+
+#include "tests/app/AppFixture.h"
+#include "tests/image/Scratch.h"
+#include "tests/real_files/HangLimit.h"
+#include "tests/real_files/ModalSteps.h"
+#include "tests/support/RealInput.h"
+#include "view/QuelmarView.h"
+
+namespace app_test {
+namespace {
+
+using namespace real_input;
+using quelmar_test::CurrentDirectoryGuard;
+using quelmar_test::ReadBytes;
+using quelmar_test::ScratchFolder;
+using quelmar_test::WriteBytes;
+using real_files::BoxText;
+using real_files::DefaultButtonText;
+using real_files::HangLimit;
+using real_files::ModalSteps;
+namespace fs = std::filesystem;
+
+QString ShotPath(const QString& name)
+{
+    const QString folder = QStringLiteral(QUELMAR_BINARY_DIR "/Testing/real_files");
+    fs::create_directories(folder.toStdString());
+    return folder + QLatin1Char('/') + name;
+}
+
+class RealFiles : public AppFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        ASSERT_TRUE(WindowManagerRuns());
+        ASSERT_TRUE(fs::is_directory(folder.Path()));
+        fs::current_path(folder.Path());  // where the dialogs open
+        ASSERT_TRUE(StartApp());
+        ASSERT_TRUE(Activate());
+        view = dynamic_cast<CQuelmarView*>(View());
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(WaitUntil([this] { return view->m_dib.m_pBits != nullptr; })) << "the view never painted";
+    }
+
+    bool Activate()
+    {
+        QWidget* window = Frame()->GetWidget();
+        window->activateWindow();
+        return WaitUntil([window] { return window->isActiveWindow(); });
+    }
+
+    // Presses the keys on the frame and waits until the command they start
+    // has ended and each of its modal windows had its step.
+    void Command(const char* keys, std::vector<ModalSteps::Step> steps)
+    {
+        ModalSteps modals(std::move(steps));
+        ASSERT_TRUE(Activate());
+        ASSERT_TRUE(Key(keys));
+        ASSERT_TRUE(WaitUntil([&modals] { return modals.Done(); }, 20000)) << keys;
+        EXPECT_TRUE(modals.Unexpected().empty()) << modals.Unexpected().front().toStdString();
+        Settle();
+    }
+
+    CurrentDirectoryGuard directory;
+    ScratchFolder folder;
+    CQuelmarView* view = nullptr;
+};
+
+// The decoded file holds the view's picture, and the picture is not blank.
+void ExpectThePicture(const std::string& path, const CDibImage& dib)
+{
+    const QImage saved(QString::fromStdString(path), "BMP");
+    ASSERT_FALSE(saved.isNull()) << path;
+    int width = 0;
+    int height = 0;
+    dib.GetSize(width, height);
+    ASSERT_EQ(saved.size(), QSize(width, height));
+    const auto* bits = static_cast<const std::uint32_t*>(dib.m_pBits);
+    std::set<QRgb> colours;
+    int different = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = saved.pixel(x, y) & 0xFFFFFF;
+            colours.insert(pixel);
+            different += pixel != (bits[(height - 1 - y) * width + x] & 0xFFFFFF);
+        }
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_GT(colours.size(), 2u) << "a blank picture";
+}
+
+TEST_F(RealFiles, ASaveIntoAFolderThatCannotTakeItSaysWhyThenASaveElsewhereWorks)
+{
+    const HangLimit limit("Saving into /proc, then elsewhere", std::chrono::seconds(120));
+    std::vector<std::string> said;
+    Command("ctrl+s", {
+                          [](QWidget&) {
+                              ASSERT_TRUE(Type("/proc/pic"));
+                              ASSERT_TRUE(Key("Return"));
+                          },
+                          [&](QWidget& question) {  // create it? Yes
+                              said.push_back(BoxText(question));
+                              ASSERT_TRUE(Key("Return"));
+                          },
+                          [&](QWidget& error) {
+                              said.push_back(BoxText(error));
+                              Screenshot(ShotPath("error-proc.png"));
+                              ASSERT_TRUE(Key("Return"));
+                          },
+                      });
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], "pic does not exist yet.\nDo you want to create it?");
+    EXPECT_EQ(said[1], "/proc/pic.bmp could not be created: No such file or directory.");
+    EXPECT_FALSE(fs::exists("/proc/pic.bmp"));
+    EXPECT_EQ(fs::current_path(), "/proc") << "the dialog left the chosen folder current";
+
+    // The next Save opens on /proc, where listing it once stopped the program.
+    const std::string good = folder / "good";
+    Command("ctrl+s", {
+                          [&](QWidget& dialog) {
+                              Settle(1500);
+                              Screenshot(ShotPath("save-on-proc.png"));
+                              ASSERT_TRUE(Type(QString::fromStdString(good)));
+                              ASSERT_TRUE(Key("Return"));
+                          },
+                          [](QWidget&) { ASSERT_TRUE(Key("Return")); },  // create it? Yes
+                      });
+    ExpectThePicture(good + ".bmp", view->m_dib);
+}
+
+TEST_F(RealFiles, BothReplaceQuestionsAnswerNoToTheEnterKey)
+{
+    const HangLimit limit("The replace questions", std::chrono::seconds(120));
+    WriteBytes(folder / "picture.bmp", "old");
+    struct Case {
+        const char* typed;
+        int questionsBefore;  // "create it?" questions answered Yes first
+    };
+    // The dialog's own question about the name typed; the command's own about
+    // the name that only the appended extension makes.
+    for (const Case c : {Case{"picture.bmp", 0}, Case{"picture", 1}}) {
+        SCOPED_TRACE(c.typed);
+        std::vector<std::string> replace;
+        std::vector<std::string> defaults;
+        std::vector<ModalSteps::Step> steps{[&](QWidget&) {
+            ASSERT_TRUE(Type(QString::fromStdString(folder / c.typed)));
+            ASSERT_TRUE(Key("Return"));
+            // Answered No, the dialog's own question leaves it open.
+            if (c.questionsBefore == 0)
+                ASSERT_TRUE(Key("Escape"));
+        }};
+        for (int i = 0; i < c.questionsBefore; ++i)
+            steps.push_back([](QWidget&) { ASSERT_TRUE(Key("Return")); });
+        steps.push_back([&](QWidget& question) {
+            replace.push_back(BoxText(question));
+            defaults.push_back(DefaultButtonText(question));
+            Screenshot(ShotPath(QStringLiteral("replace-%1.png").arg(c.questionsBefore)));
+            ASSERT_TRUE(Key("Return"));
+        });
+        Command("ctrl+s", std::move(steps));
+        ASSERT_EQ(replace.size(), 1u);
+        EXPECT_EQ(replace[0], "picture.bmp exists already.\nDo you want to replace it?");
+        EXPECT_EQ(defaults[0], "No");
+        EXPECT_EQ(ReadBytes(folder / "picture.bmp").size(), 3u) << "Enter replaced the file";
+        EXPECT_EQ(folder.Names(), std::vector<std::string>{"picture.bmp"});
+    }
+}
+
+TEST_F(RealFiles, TheOpenAndSaveDialogsShowTheirColumnsWhole)
+{
+    const HangLimit limit("The column widths", std::chrono::seconds(120));
+    WriteBytes(folder / "picture.bmp", std::string(55'345, 'x'));
+    WriteBytes(folder / "notes.txt", std::string(1'234'567, 'x'));
+    fs::create_directory(folder / "older pictures");
+    struct Case {
+        const char* keys;
+        const char* title;
+        int rows;
+    };
+    for (const Case c : {Case{"ctrl+s", "Save DIB File", 2}, Case{"ctrl+o", "Open", 3}}) {
+        SCOPED_TRACE(c.title);
+        Command(c.keys, {[&](QWidget& modal) {
+                    auto* dialog = qobject_cast<QFileDialog*>(&modal);
+                    ASSERT_NE(dialog, nullptr);
+                    EXPECT_EQ(dialog->windowTitle(), c.title);
+                    auto* view = dialog->findChild<QTreeView*>("treeView");
+                    ASSERT_NE(view, nullptr);
+                    ASSERT_TRUE(WaitUntil([view, c] { return view->model()->rowCount(view->rootIndex()) == c.rows; }));
+                    Settle(500);
+                    Screenshot(ShotPath(QStringLiteral("%1-dialog.png").arg(c.keys)));
+                    const QHeaderView* header = view->header();
+                    for (int column = 0; column < 4; ++column) {
+                        EXPECT_LE(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column),
+                                  header->sectionSize(column))
+                            << "column " << column << " cuts its texts";
+                    }
+                    EXPECT_LE(header->length(), view->viewport()->width()) << "the last column is cut";
+                    EXPECT_TRUE(dialog->screen()->availableGeometry().contains(dialog->frameGeometry()));
+                    ASSERT_TRUE(Key("Escape"));
+                }});
+    }
+}
+
+}  // namespace
+}  // namespace app_test
