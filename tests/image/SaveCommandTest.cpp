@@ -234,7 +234,9 @@ TEST_F(SaveCommand, AFolderWithoutWriteAccessShowsTheErrorAndCreatesNothing)
         MessageBoxAnswers boxes(IDYES);
         const std::uint32_t before = *static_cast<std::uint32_t*>(view->m_dib.m_pBits);
         Save(folder / "picture");
-        const bool named = !boxes.shown.empty() && boxes.shown.back().text.find("picture.bmp") != std::string::npos;
+        // The whole path and the system's reason, not "does not exist".
+        const std::string said = folder / "picture.bmp" + " could not be created: Permission denied.";
+        const bool named = !boxes.shown.empty() && boxes.shown.back().text == said;
         const bool nothingMade = folder.Names().empty();
         const bool imageKept = *static_cast<std::uint32_t*>(view->m_dib.m_pBits) == before;
         return named && nothingMade && imageKept ? 0 : 1;
