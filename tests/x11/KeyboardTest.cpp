@@ -181,7 +181,7 @@ TEST_F(Keyboard, CtrlSOntoAFifoSaysItIsNoRegularFileWithoutOfferingToReplaceIt)
         for (const std::string& text : shown)
             EXPECT_EQ(text.find("replace"), std::string::npos) << typed << ": " << text;
         ASSERT_FALSE(shown.empty()) << typed;
-        EXPECT_EQ(shown.back(), "pipe.bmp is not a regular file, so it cannot hold a picture.") << typed;
+        EXPECT_EQ(shown.back(), fifo + " is not a regular file, so it cannot hold a picture.") << typed;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList{"pipe.bmp"});
         answer.stop();
