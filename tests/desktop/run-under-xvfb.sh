@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # Runs one desktop check against build/quelmar in a real X server of its own
-# (Xvfb with a 1024 × 768 screen, no window manager).
+# (Xvfb with a 1024 × 768 screen, no window manager; a check that wants one
+# starts it).
 #   run-under-xvfb.sh QUELMAR CHECK-SCRIPT
 set -euo pipefail
-quelmar=$1
+export QUELMAR=$1
 check=$2
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
-export QUELMAR=$quelmar
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" bash "$check"
+exec bash "$(dirname "$0")/xvfb-session.sh" bash "$check"

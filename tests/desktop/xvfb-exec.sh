@@ -2,6 +2,4 @@
 # Runs a command in a real X server of its own (Xvfb, 1024 × 768, no window
 # manager), with Qt on X11: xvfb-exec.sh COMMAND [ARGUMENT...]
 set -euo pipefail
-unset WAYLAND_DISPLAY
-export QT_QPA_PLATFORM=xcb
-exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$@"
+exec bash "$(dirname "$0")/xvfb-session.sh" "$@"
