@@ -10,7 +10,7 @@
 
 #include "platform/dialog/MessageBox.h"
 #include "platform/framework/DocumentFile.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 namespace app_test {
 namespace {

@@ -10,7 +10,7 @@
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/window/WindowHandle.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 #include "view/QuelmarView.h"
 
 namespace app_test {

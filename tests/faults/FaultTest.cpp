@@ -31,9 +31,9 @@
 #include "platform/print/RecordingDc.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
-#include "tests/app/AppFixture.h"
-#include "tests/faults/ChildProcess.h"
-#include "tests/image/Scratch.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Scratch.h"
 #include "view/QuelmarView.h"
 
 namespace fault_test {

@@ -9,7 +9,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "SurfaceWindow.h"
+#include "tests/support/SurfaceWindow.h"
 #include "image/DibImage.h"
 
 #include <csignal>

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "Scratch.h"
+#include "tests/support/Scratch.h"
 #include "image/DibImage.h"
-#include "tests/gdi/SurfaceWindow.h"
+#include "tests/support/SurfaceWindow.h"
 
 namespace {
 

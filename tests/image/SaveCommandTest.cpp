@@ -14,7 +14,7 @@
 #include <functional>
 
 #include "SaveProbe.h"
-#include "Scratch.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 

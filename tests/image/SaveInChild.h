@@ -18,9 +18,9 @@
 #include <vector>
 
 #include "SaveProbe.h"
-#include "Scratch.h"
 #include "platform/file/TemporarySeam.h"
-#include "tests/faults/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Scratch.h"
 
 namespace quelmar_test {
 

@@ -14,7 +14,7 @@
 
 #include "platform/print/PrinterChoice.h"
 #include "platform/print/QueueResolution.h"
-#include "tests/print/PdfFiles.h"
+#include "tests/support/PdfFiles.h"
 
 namespace print_test {
 namespace {

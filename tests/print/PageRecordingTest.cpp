@@ -5,7 +5,7 @@
 
 #include "platform/print/PageDc.h"
 #include "platform/print/RecordingDc.h"
-#include "tests/print/PageView.h"
+#include "tests/support/PageView.h"
 
 namespace print_test {
 namespace {

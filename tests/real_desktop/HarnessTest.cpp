@@ -5,7 +5,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 #include "tests/support/RealInput.h"
 
 namespace app_test {

@@ -19,7 +19,7 @@
 
 #include "platform/framework/CallTrace.h"
 #include "platform/window/KeyboardIndicators.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 namespace app_test {
 namespace {

@@ -1,4 +1,4 @@
-#include "tests/print/PdfFiles.h"
+#include "tests/support/PdfFiles.h"
 
 #include <QFile>
 #include <QProcess>
