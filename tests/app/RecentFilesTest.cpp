@@ -5,12 +5,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <fstream>
 
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/Scratch.h"
 
 namespace app_test {
 namespace {
@@ -41,12 +41,12 @@ protected:
 
     std::string MakeFile(const char* name)
     {
-        const std::string path = dir_.filePath(name).toStdString();
+        const std::string path = folder_ / name;
         std::ofstream(path).close();
         return path;
     }
 
-    QTemporaryDir dir_;
+    quelmar_test::ScratchFolder folder_;
 };
 
 TEST_F(RecentFiles, AnEmptyListShowsRecentFileGrayed)
@@ -71,7 +71,7 @@ TEST_F(RecentFiles, OpenedFilesShowNewestFirstAndOpenWhenChosen)
             visible.push_back(action);
     }
     ASSERT_EQ(visible.size(), 2u);
-    EXPECT_EQ(visible[0]->text().toStdString(), "&1 " + dir_.filePath("second && more.qlm").toStdString());
+    EXPECT_EQ(visible[0]->text().toStdString(), "&1 " + (folder_ / "second && more.qlm"));
     EXPECT_EQ(visible[1]->text().toStdString(), "&2 " + first);
     EXPECT_TRUE(visible[0]->isEnabled());
     EXPECT_TRUE(visible[1]->isEnabled());
@@ -92,7 +92,7 @@ TEST_F(RecentFiles, TheListSurvivesARestart)
 
 TEST_F(RecentFiles, SavingThePictureAddsNothing)
 {
-    const std::string target = dir_.filePath("picture").toStdString();
+    const std::string target = folder_ / "picture";
     platform::dialog::SetFileDialogResponder([&](const platform::dialog::FileDialogRequest&) {
         return platform::dialog::FileDialogAnswer{IDOK, target};
     });

@@ -4,13 +4,13 @@
 // window showed.
 #include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/window/WindowHandle.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/Scratch.h"
 #include "view/QuelmarView.h"
 
 namespace app_test {
@@ -49,7 +49,7 @@ protected:
     QImage Shown() const { return view_->m_hWnd->surface.Image().convertToFormat(QImage::Format_RGB32); }
 
     CQuelmarView* view_ = nullptr;
-    QTemporaryDir dir_;
+    quelmar_test::ScratchFolder folder_;
     std::vector<std::string> boxes_;
 };
 
@@ -72,7 +72,7 @@ TEST_F(SaveThroughTheView, EachPaintLeavesAnImageOfTheClientSize)
 TEST_F(SaveThroughTheView, TheSavedFileDecodesToThePictureShown)
 {
     ResizeAndPaint(200, 150);
-    const std::string path = dir_.filePath("picture").toStdString();
+    const std::string path = folder_ / "picture";
     platform::dialog::SetFileDialogResponder([&](const platform::dialog::FileDialogRequest& request) {
         EXPECT_EQ(request.title, "Save DIB File");
         EXPECT_TRUE(request.initialName.empty());
@@ -99,7 +99,7 @@ TEST_F(SaveThroughTheView, TheSavedFileDecodesToThePictureShown)
 TEST_F(SaveThroughTheView, TheViewKeepsPaintingWhileTheDialogIsOpen)
 {
     ResizeAndPaint(200, 150);
-    const std::string path = dir_.filePath("later.bmp").toStdString();
+    const std::string path = folder_ / "later.bmp";
     platform::dialog::SetFileDialogResponder([&](const platform::dialog::FileDialogRequest&) {
         // While the user chooses, the window is resized and painted again.
         ResizeAndPaint(300, 180);

@@ -42,8 +42,11 @@ namespace {
 namespace fs = std::filesystem;
 using platform::dialog::FileDialogAnswer;
 using platform::dialog::FileDialogRequest;
+using quelmar_test::BecomeNobody;
+using quelmar_test::ChildResult;
 using quelmar_test::CurrentDirectoryGuard;
 using quelmar_test::ReadBytes;
+using quelmar_test::RunInChild;
 using quelmar_test::ScratchFolder;
 using quelmar_test::WriteBytes;
 
@@ -83,7 +86,7 @@ Outcome Decode(const std::string& text)
 Outcome FromChild(const ChildResult& result)
 {
     EXPECT_TRUE(result.exited) << "the child process died";
-    EXPECT_NE(result.status, 2) << "the child process could not set up its conditions";
+    EXPECT_FALSE(result.SetUpFailed()) << "the child process could not set up its conditions";
     EXPECT_EQ(result.status, 0);
     return Decode(result.report);
 }

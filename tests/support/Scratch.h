@@ -1,14 +1,17 @@
-// Scratch folders and files for the image suites, and guards that put the
-// process's state back (current directory, dialog and message-box responders).
+// The one scratch folder of every suite, files read and written whole, and
+// guards that put the process's state back (current directory, dialog and
+// message-box responders).
 #pragma once
 
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/dialog/FileDialog.h"
@@ -16,13 +19,18 @@
 
 namespace quelmar_test {
 
+// A new empty folder of the test's own under the temporary directory. It
+// goes with everything in it, even after the test took away its own access
+// to it. Without one a test would write into a folder it shares, so not
+// getting one throws.
 class ScratchFolder {
 public:
     ScratchFolder()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quelmar-image-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            path_ = pattern;
+        std::string pattern = (std::filesystem::temp_directory_path() / "quelmar-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data()))
+            throw std::system_error(errno, std::generic_category(), "no scratch folder in " + pattern);
+        path_ = pattern;
     }
     ~ScratchFolder()
     {
