@@ -19,18 +19,9 @@ class Documents : public AppFixture {
 protected:
     void SetUp() override
     {
-        platform::dialog::SetMessageBoxResponder([this](const platform::dialog::MessageBoxRequest& request) {
-            boxes_.push_back(request.text);
-            return IDOK;
-        });
         ASSERT_TRUE(StartApp());
         document_ = View()->GetDocument();
         ASSERT_NE(document_, nullptr);
-    }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        platform::dialog::SetMessageBoxResponder(nullptr);
     }
     std::string Title() const { return Frame()->GetWindowText().Str(); }
     std::string Path(const char* name) const { return folder_ / name; }
@@ -38,6 +29,10 @@ protected:
     quelmar_test::ScratchFolder folder_;
     std::vector<std::string> boxes_;
     CDocument* document_ = nullptr;
+    platform::dialog::ScopedMessageBoxResponder boxAnswers_{[this](const platform::dialog::MessageBoxRequest& request) {
+        boxes_.push_back(request.text);
+        return IDOK;
+    }};
 };
 
 TEST_F(Documents, NewReusesTheDocumentAndChangesNothing)

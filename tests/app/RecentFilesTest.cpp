@@ -10,6 +10,7 @@
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/DialogAnswers.h"
 #include "tests/support/Scratch.h"
 
 namespace app_test {
@@ -93,14 +94,14 @@ TEST_F(RecentFiles, TheListSurvivesARestart)
 TEST_F(RecentFiles, SavingThePictureAddsNothing)
 {
     const std::string target = folder_ / "picture";
-    platform::dialog::SetFileDialogResponder([&](const platform::dialog::FileDialogRequest&) {
-        return platform::dialog::FileDialogAnswer{IDOK, target};
-    });
-    platform::dialog::SetMessageBoxResponder([](const platform::dialog::MessageBoxRequest&) { return IDYES; });
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE_AS));
-    platform::dialog::SetFileDialogResponder(nullptr);
-    platform::dialog::SetMessageBoxResponder(nullptr);
+    {
+        const platform::dialog::ScopedFileDialogResponder dialog([&](const platform::dialog::FileDialogRequest&) {
+            return platform::dialog::FileDialogAnswer{IDOK, target};
+        });
+        const quelmar_test::MessageBoxAnswers boxes(IDYES);
+        ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+        ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE_AS));
+    }
     EXPECT_TRUE(std::ifstream(target + ".bmp").good());
     EXPECT_TRUE(theApp.GetRecentFiles().empty());
     EXPECT_EQ(Frame()->GetWindowText().Str(), "Untitled - Quelmar");

@@ -23,16 +23,6 @@ protected:
         ASSERT_TRUE(StartApp());
         view_ = dynamic_cast<CQuelmarView*>(View());
         ASSERT_NE(view_, nullptr);
-        platform::dialog::SetMessageBoxResponder([this](const platform::dialog::MessageBoxRequest& request) {
-            boxes_.push_back(request.text);
-            return IDYES;
-        });
-    }
-    void TearDown() override
-    {
-        platform::dialog::SetFileDialogResponder(nullptr);
-        platform::dialog::SetMessageBoxResponder(nullptr);
-        AppFixture::TearDown();
     }
 
     // The frame resized so that the view's client area is width × height,
@@ -51,6 +41,10 @@ protected:
     CQuelmarView* view_ = nullptr;
     quelmar_test::ScratchFolder folder_;
     std::vector<std::string> boxes_;
+    platform::dialog::ScopedMessageBoxResponder boxAnswers_{[this](const platform::dialog::MessageBoxRequest& request) {
+        boxes_.push_back(request.text);
+        return IDYES;
+    }};
 };
 
 TEST_F(SaveThroughTheView, EachPaintLeavesAnImageOfTheClientSize)
@@ -73,7 +67,7 @@ TEST_F(SaveThroughTheView, TheSavedFileDecodesToThePictureShown)
 {
     ResizeAndPaint(200, 150);
     const std::string path = folder_ / "picture";
-    platform::dialog::SetFileDialogResponder([&](const platform::dialog::FileDialogRequest& request) {
+    const platform::dialog::ScopedFileDialogResponder dialog([&](const platform::dialog::FileDialogRequest& request) {
         EXPECT_EQ(request.title, "Save DIB File");
         EXPECT_TRUE(request.initialName.empty());
         return platform::dialog::FileDialogAnswer{IDOK, path};
@@ -100,7 +94,7 @@ TEST_F(SaveThroughTheView, TheViewKeepsPaintingWhileTheDialogIsOpen)
 {
     ResizeAndPaint(200, 150);
     const std::string path = folder_ / "later.bmp";
-    platform::dialog::SetFileDialogResponder([&](const platform::dialog::FileDialogRequest&) {
+    const platform::dialog::ScopedFileDialogResponder dialog([&](const platform::dialog::FileDialogRequest&) {
         // While the user chooses, the window is resized and painted again.
         ResizeAndPaint(300, 180);
         return platform::dialog::FileDialogAnswer{IDOK, path};

@@ -108,11 +108,6 @@ class Faults : public app_test::AppFixture, public ::testing::WithParamInterface
 public:
     void SetUp() override
     {
-        previousResponder_ = platform::dialog::SetMessageBoxResponder(
-            [this](const platform::dialog::MessageBoxRequest& request) {
-                shown.push_back(request.text);
-                return IDYES;  // yes to every question: replace, create
-            });
         if (GetParam().environment)
             GetParam().environment(*this);
         ASSERT_TRUE(StartApp());
@@ -124,7 +119,6 @@ public:
     void TearDown() override
     {
         AppFixture::TearDown();
-        platform::dialog::SetMessageBoxResponder(std::move(previousResponder_));
         if (!settingName.empty())
             unsetenv(settingName.c_str());
     }
@@ -152,11 +146,10 @@ public:
     {
         shown.clear();
         int asked = 0;
-        auto previous = platform::dialog::SetFileDialogResponder([&](const FileDialogRequest&) {
+        const platform::dialog::ScopedFileDialogResponder dialog([&](const FileDialogRequest&) {
             return asked++ == 0 ? FileDialogAnswer{IDOK, choose()} : FileDialogAnswer{};
         });
         Frame()->RunCommand(command);
-        platform::dialog::SetFileDialogResponder(std::move(previous));
         return shown;
     }
 
@@ -206,7 +199,10 @@ public:
     std::string settingName;
 
 private:
-    platform::dialog::MessageBoxResponder previousResponder_;
+    platform::dialog::ScopedMessageBoxResponder boxes_{[this](const platform::dialog::MessageBoxRequest& request) {
+        shown.push_back(request.text);
+        return IDYES;  // yes to every question: replace, create
+    }};
 };
 
 // --- saving ---------------------------------------------------------------

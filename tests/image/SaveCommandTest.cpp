@@ -12,6 +12,7 @@
 
 #include "SaveProbe.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DialogAnswers.h"
 #include "tests/support/Scratch.h"
 
 namespace {
@@ -116,13 +117,14 @@ TEST_F(SaveCommand, AsksBeforeReplacingAFileThatOnlyTheAppendedExtensionNames)
     for (const Case c : {Case{IDNO, 3}, Case{IDYES, FileSize(2, 2)}}) {
         WriteBytes(folder / "picture.bmp", "old");
         std::vector<std::string> asked;
-        auto previous = platform::dialog::SetMessageBoxResponder([&](const platform::dialog::MessageBoxRequest& r) {
-            asked.push_back(r.text);
-            // "picture" itself does not exist: create it; then the real question.
-            return asked.size() == 1 ? IDYES : c.replaceAnswer;
-        });
-        Save(folder / "picture");
-        platform::dialog::SetMessageBoxResponder(std::move(previous));
+        {
+            const platform::dialog::ScopedMessageBoxResponder boxes([&](const platform::dialog::MessageBoxRequest& r) {
+                asked.push_back(r.text);
+                // "picture" itself does not exist: create it; then the real question.
+                return asked.size() == 1 ? IDYES : c.replaceAnswer;
+            });
+            Save(folder / "picture");
+        }
         ASSERT_EQ(asked.size(), 2u);
         EXPECT_NE(asked[1].find("picture.bmp"), std::string::npos) << asked[1];
         EXPECT_EQ(ReadBytes(folder / "picture.bmp").size(), c.sizeAfter);

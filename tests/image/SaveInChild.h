@@ -20,6 +20,7 @@
 #include "SaveProbe.h"
 #include "platform/file/TemporarySeam.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/DialogAnswers.h"
 #include "tests/support/Scratch.h"
 
 namespace quelmar_test {

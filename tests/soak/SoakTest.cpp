@@ -21,6 +21,7 @@
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/DialogAnswers.h"
 #include "tests/support/Scratch.h"
 #include "tests/soak/ResidentMemory.h"
 #include "view/QuelmarView.h"

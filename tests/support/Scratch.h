@@ -1,6 +1,5 @@
 // The one scratch folder of every suite, files read and written whole, and
-// guards that put the process's state back (current directory, dialog and
-// message-box responders).
+// a guard that puts the current directory back.
 #pragma once
 
 #include <unistd.h>
@@ -13,9 +12,6 @@
 #include <string>
 #include <system_error>
 #include <vector>
-
-#include "platform/dialog/FileDialog.h"
-#include "platform/dialog/MessageBox.h"
 
 namespace quelmar_test {
 
@@ -82,50 +78,6 @@ public:
 
 private:
     std::filesystem::path saved_;
-};
-
-// Answers every message box, keeping what each one said.
-class MessageBoxAnswers {
-public:
-    explicit MessageBoxAnswers(int answer = IDOK)
-        : previous_(platform::dialog::SetMessageBoxResponder([this](const platform::dialog::MessageBoxRequest& r) {
-              shown.push_back(r);
-              return answer_;
-          })),
-          answer_(answer)
-    {
-    }
-    ~MessageBoxAnswers() { platform::dialog::SetMessageBoxResponder(std::move(previous_)); }
-    MessageBoxAnswers(const MessageBoxAnswers&) = delete;
-    MessageBoxAnswers& operator=(const MessageBoxAnswers&) = delete;
-
-    std::vector<platform::dialog::MessageBoxRequest> shown;
-
-private:
-    platform::dialog::MessageBoxResponder previous_;
-    int answer_;
-};
-
-// Answers the file dialog with one choice, keeping each request.
-class FileDialogAnswers {
-public:
-    explicit FileDialogAnswers(platform::dialog::FileDialogAnswer answer)
-        : previous_(platform::dialog::SetFileDialogResponder([this](const platform::dialog::FileDialogRequest& r) {
-              requests.push_back(r);
-              return requests.size() == 1 ? answer_ : platform::dialog::FileDialogAnswer{};
-          })),
-          answer_(std::move(answer))
-    {
-    }
-    ~FileDialogAnswers() { platform::dialog::SetFileDialogResponder(std::move(previous_)); }
-    FileDialogAnswers(const FileDialogAnswers&) = delete;
-    FileDialogAnswers& operator=(const FileDialogAnswers&) = delete;
-
-    std::vector<platform::dialog::FileDialogRequest> requests;
-
-private:
-    platform::dialog::FileDialogResponder previous_;
-    platform::dialog::FileDialogAnswer answer_;
 };
 
 }  // namespace quelmar_test
