@@ -14,6 +14,7 @@
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DialogAnswers.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/Unavailable.h"
 
 namespace {
 
@@ -227,7 +228,7 @@ TEST_F(SaveCommand, AFolderWithoutWriteAccessShowsTheErrorAndCreatesNothing)
         return report;
     });
     if (child.SetUpFailed())
-        GTEST_SKIP() << child.report;
+        SKIP_OR_FAIL_IN_CI(child.report);
     EXPECT_TRUE(ChildPassed(child));
 }
 

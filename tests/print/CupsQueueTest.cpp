@@ -15,6 +15,7 @@
 #include "platform/print/QueueResolution.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/Unavailable.h"
 
 namespace print_test {
 namespace {
@@ -90,7 +91,7 @@ protected:
     void SetUp() override
     {
         if (skipReason_)
-            GTEST_SKIP() << "no private CUPS server here: " << skipReason_->toStdString();
+            SKIP_OR_FAIL_IN_CI("no private CUPS server here: " + skipReason_->toStdString());
     }
 
     static QProcessEnvironment ProgramEnvironment()
