@@ -1,10 +1,15 @@
 #!/usr/bin/env bash
-# A private CUPS server for tests: its own cupsd on loopback, with everything
-# it writes (configuration, spool, logs, the printed PDF files) inside one
-# directory, and one PDF printer (cups-pdf) as its default queue.
+# A private CUPS server for tests: its own cupsd, listening only on a socket
+# inside one directory that also holds everything it writes (configuration,
+# spool, logs, the printed PDF files), and one PDF printer (cups-pdf) as its
+# default queue.
 #
-#   cups-test-server.sh start DIR [QUEUE]   prints CUPS_SERVER=127.0.0.1:PORT
+#   cups-test-server.sh start DIR [QUEUE]   prints CUPS_SERVER=DIR/cups.sock
 #   cups-test-server.sh stop DIR
+#
+# The socket is the server's own: unlike a loopback port, found free and
+# bound a moment later, no other server or client can take it in between,
+# however many servers start at once.
 #
 # The cups-pdf backend reads its settings from /etc/cups only; an instance of
 # its own, cups-pdf-<instance>.conf, points its output at DIR/pdf and is
@@ -14,7 +19,9 @@
 set -euo pipefail
 
 readonly kCannotRun=77
-readonly kStartSeconds=15
+readonly kStartSeconds=30
+# sockaddr_un holds 108 bytes, the final NUL included.
+readonly kMaxSocketPath=107
 readonly kStopSeconds=10
 
 usage() {
@@ -27,21 +34,8 @@ cannot_run() {
   exit "$kCannotRun"
 }
 
-# A port on loopback that nothing answers on.
-free_port() {
-  local port
-  for _ in $(seq 1 50); do
-    port=$((20000 + RANDOM % 40000))
-    if ! (exec 3<>"/dev/tcp/127.0.0.1/$port") 2>/dev/null; then
-      echo "$port"
-      return 0
-    fi
-  done
-  return 1
-}
-
 write_configuration() {
-  local dir=$1 port=$2 instance=$3
+  local dir=$1 socket=$2 instance=$3
   mkdir -p "$dir/spool" "$dir/spool/tmp" "$dir/cache" "$dir/state" "$dir/log" "$dir/pdf" "$dir/cups-pdf-spool"
   # Filters run as lp and must reach the spool through the directory.
   chmod 0755 "$dir"
@@ -63,7 +57,7 @@ SystemGroup root
 Sandboxing Relaxed
 EOF
   cat >"$dir/cupsd.conf" <<EOF
-Listen 127.0.0.1:$port
+Listen $socket
 LogLevel warn
 WebInterface No
 Browsing Off
@@ -96,9 +90,11 @@ UserUMask 0000
 LogType 3
 EOF
   echo "$instance" >"$dir/cups-pdf-instance"
-  echo "$port" >"$dir/port"
 }
 
+# cupsd listens some time after it was started, later still on a busy
+# machine. lpstat -r exits with 0 whether or not it reached a scheduler; only
+# what it prints tells.
 wait_until_answering() {
   local server=$1 pid=$2
   local deadline=$((SECONDS + kStartSeconds))
@@ -106,7 +102,7 @@ wait_until_answering() {
     if ! kill -0 "$pid" 2>/dev/null; then
       return 1
     fi
-    if CUPS_SERVER=$server lpstat -r >/dev/null 2>&1; then
+    if [[ $(CUPS_SERVER=$server LC_ALL=C lpstat -r 2>/dev/null) == "scheduler is running" ]]; then
       return 0
     fi
     sleep 0.1
@@ -126,15 +122,15 @@ start() {
 
   mkdir -p "$dir"
   dir=$(cd "$dir" && pwd)
-  local port
-  port=$(free_port) || cannot_run "no free port on loopback"
+  local socket="$dir/cups.sock"
+  ((${#socket} <= kMaxSocketPath)) || cannot_run "the socket path $socket is longer than $kMaxSocketPath bytes"
   local instance="quelmar-test-$$-$RANDOM"
-  write_configuration "$dir" "$port" "$instance"
+  write_configuration "$dir" "$socket" "$instance"
 
   cupsd -f -c "$dir/cupsd.conf" -s "$dir/cups-files.conf" </dev/null >"$dir/log/cupsd.out" 2>&1 &
   local pid=$!
   echo "$pid" >"$dir/cupsd.pid"
-  local server="127.0.0.1:$port"
+  local server=$socket
   if ! wait_until_answering "$server" "$pid"; then
     stop "$dir"
     cannot_run "cupsd did not start: $(tail -n 5 "$dir/log/error_log" "$dir/log/cupsd.out" 2>/dev/null | tr '\n' ' ')"

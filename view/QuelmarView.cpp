@@ -58,7 +58,10 @@ int CQuelmarView::OnCreate(LPCREATESTRUCT lpCreateStruct)
 void CQuelmarView::CreateRGBPalette()
 {
     HDC hDC = ::GetDC(m_hWnd);
+    // A format that cannot be described leaves the record as it was: zeroed,
+    // it needs no palette.
     PIXELFORMATDESCRIPTOR pfd;
+    memset(&pfd, 0, sizeof(pfd));
     int n = ::GetPixelFormat(hDC);
     ::DescribePixelFormat(hDC, n, sizeof(PIXELFORMATDESCRIPTOR), &pfd);
 

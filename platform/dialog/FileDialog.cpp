@@ -118,10 +118,12 @@ std::string CurrentFolder()
 
 }  // namespace
 
-FileDialogResponder SetFileDialogResponder(FileDialogResponder responder)
+ScopedFileDialogResponder::ScopedFileDialogResponder(FileDialogResponder responder)
+    : previous_(std::exchange(Responder(), std::move(responder)))
 {
-    return std::exchange(Responder(), std::move(responder));
 }
+
+ScopedFileDialogResponder::~ScopedFileDialogResponder() { Responder() = std::move(previous_); }
 
 std::vector<std::pair<std::string, std::string>> ParseFilter(LPCTSTR filter)
 {

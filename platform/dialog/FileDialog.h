@@ -86,12 +86,22 @@ struct FileDialogAnswer {
 
 using FileDialogResponder = std::function<FileDialogAnswer(const FileDialogRequest&)>;
 
-// While a responder is set it stands in for the user in the dialog window:
-// DoModal asks it instead of showing the dialog, then prompts (through
-// AfxMessageBox) and changes directory as for a name chosen on screen. A
-// prompt answered no asks the responder again. Returns the responder set
-// before; an empty function puts the screen back.
-FileDialogResponder SetFileDialogResponder(FileDialogResponder responder);
+// While one lives, its responder stands in for the user in the dialog
+// window: DoModal asks it instead of showing the dialog, then prompts
+// (through AfxMessageBox) and changes directory as for a name chosen on
+// screen. A prompt answered no asks the responder again. When it ends, the
+// responder before it (or the screen) answers again, whatever way its scope
+// was left; there is no other way to set one.
+class ScopedFileDialogResponder {
+public:
+    explicit ScopedFileDialogResponder(FileDialogResponder responder);
+    ~ScopedFileDialogResponder();
+    ScopedFileDialogResponder(const ScopedFileDialogResponder&) = delete;
+    ScopedFileDialogResponder& operator=(const ScopedFileDialogResponder&) = delete;
+
+private:
+    FileDialogResponder previous_;
+};
 
 // The pairs of a NUL-separated filter.
 std::vector<std::pair<std::string, std::string>> ParseFilter(LPCTSTR filter);

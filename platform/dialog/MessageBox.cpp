@@ -73,10 +73,12 @@ int ShowOnScreen(const MessageBoxRequest& request)
 
 }  // namespace
 
-MessageBoxResponder SetMessageBoxResponder(MessageBoxResponder responder)
+ScopedMessageBoxResponder::ScopedMessageBoxResponder(MessageBoxResponder responder)
+    : previous_(std::exchange(Responder(), std::move(responder)))
 {
-    return std::exchange(Responder(), std::move(responder));
 }
+
+ScopedMessageBoxResponder::~ScopedMessageBoxResponder() { Responder() = std::move(previous_); }
 
 std::string ApplicationTitle()
 {

@@ -41,10 +41,20 @@ struct MessageBoxRequest {
 
 using MessageBoxResponder = std::function<int(const MessageBoxRequest&)>;
 
-// While a responder is set, every message box goes to it instead of the
-// screen, and its answer is the box's. Returns the responder set before;
-// an empty function puts the screen back.
-MessageBoxResponder SetMessageBoxResponder(MessageBoxResponder responder);
+// While one lives, every message box goes to its responder instead of the
+// screen, and the responder's answer is the box's; when it ends, the
+// responder before it (or the screen) answers again, whatever way its scope
+// was left. There is no other way to set one, so none can outlive its test.
+class ScopedMessageBoxResponder {
+public:
+    explicit ScopedMessageBoxResponder(MessageBoxResponder responder);
+    ~ScopedMessageBoxResponder();
+    ScopedMessageBoxResponder(const ScopedMessageBoxResponder&) = delete;
+    ScopedMessageBoxResponder& operator=(const ScopedMessageBoxResponder&) = delete;
+
+private:
+    MessageBoxResponder previous_;
+};
 
 // The caption of every message box: the application's name.
 std::string ApplicationTitle();

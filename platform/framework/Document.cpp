@@ -90,12 +90,6 @@ void CDocument::DeleteContents() {}
 
 void CDocument::Serialize(CArchive&) {}
 
-BOOL CDocument::SaveModified()
-{
-    // Only a modified document has anything to ask about.
-    return TRUE;
-}
-
 void CDocument::AddView(CView* pView)
 {
     m_pView = pView;

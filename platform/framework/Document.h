@@ -44,7 +44,19 @@ public:
     virtual void OnCloseDocument();
     virtual void DeleteContents();
     virtual void Serialize(CArchive& ar);
+
+    // Before the document is closed or replaced: when it is modified, asks
+    // whether to save it (Yes saves, No drops the changes, Cancel keeps the
+    // document). FALSE when it must stay open: cancelled, or not saved.
     virtual BOOL SaveModified();
+    // Saves to the document's file, asking for a name when it has none.
+    virtual BOOL DoFileSave();
+    // Saves to `lpszPathName`, or to a name asked for in the Save dialog
+    // when it is null or empty; with bReplace the document takes that name.
+    virtual BOOL DoSave(LPCTSTR lpszPathName, BOOL bReplace = TRUE);
+    // Writes the document through Serialize; a failure is shown and leaves
+    // any earlier file as it was.
+    virtual BOOL OnSaveDocument(LPCTSTR lpszPathName);
 
     // The one view of a single-document template, and its frame.
     void AddView(CView* pView);

@@ -39,8 +39,12 @@ BOOL RecordingDc::DPtoLP(LPPOINT points, int count) const
     if (!points || count < 0)
         return FALSE;
     std::vector<POINT> before(points, points + count);
-    // Device pixels are the logical units: nothing sets a mapping mode.
-    calls_.push_back(PointsConverted{before, before});
+    const int divisor = units_.devicePerLogical > 0 ? units_.devicePerLogical : 1;
+    for (int i = 0; i < count; ++i) {
+        points[i].x = points[i].x / divisor + units_.logicalOrigin.x;
+        points[i].y = points[i].y / divisor + units_.logicalOrigin.y;
+    }
+    calls_.push_back(PointsConverted{std::move(before), std::vector<POINT>(points, points + count)});
     return TRUE;
 }
 

@@ -1,7 +1,8 @@
 // A device context that draws nothing and records every drawing call, in
 // order, for reading back: what a page would have put on a printer, in the
 // printer's pixels. Its attributes are a printer's: the text colour starts
-// black and coordinates are device pixels.
+// black and, unless it is given other logical units, coordinates are device
+// pixels.
 #pragma once
 
 #include <string>
@@ -37,9 +38,17 @@ struct DibDrawn {
 
 using RecordedCall = std::variant<TextColorSet, TextWritten, PointsConverted, DibDrawn>;
 
+// How device points become logical ones: divided by `devicePerLogical`, then
+// moved by `logicalOrigin`. The default is a printer's, where nothing sets a
+// mapping mode and the two are the same.
+struct LogicalUnits {
+    int devicePerLogical = 1;
+    POINT logicalOrigin = {0, 0};
+};
+
 class RecordingDc final : public HDC__ {
 public:
-    RecordingDc() : HDC__(Kind::Recording) {}
+    explicit RecordingDc(LogicalUnits units = {}) : HDC__(Kind::Recording), units_(units) {}
 
     COLORREF SetTextColor(COLORREF color) override;
     BOOL TextOut(int x, int y, LPCTSTR text, int count) override;
@@ -51,6 +60,7 @@ public:
     const std::vector<RecordedCall>& Calls() const { return calls_; }
 
 private:
+    LogicalUnits units_;
     // Conversion leaves the DC as it is; only the record grows.
     mutable std::vector<RecordedCall> calls_;
 };

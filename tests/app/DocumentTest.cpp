@@ -1,16 +1,16 @@
 // New and Open work on the one document and read nothing; what cannot be
 // opened is reported; closing asks nothing, since nothing is ever modified.
-#include <QTemporaryDir>
 #include <fcntl.h>
 #include <fstream>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "platform/dialog/MessageBox.h"
 #include "platform/framework/DocumentFile.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Scratch.h"
 
 namespace app_test {
 namespace {
@@ -19,25 +19,20 @@ class Documents : public AppFixture {
 protected:
     void SetUp() override
     {
-        platform::dialog::SetMessageBoxResponder([this](const platform::dialog::MessageBoxRequest& request) {
-            boxes_.push_back(request.text);
-            return IDOK;
-        });
         ASSERT_TRUE(StartApp());
         document_ = View()->GetDocument();
         ASSERT_NE(document_, nullptr);
     }
-    void TearDown() override
-    {
-        AppFixture::TearDown();
-        platform::dialog::SetMessageBoxResponder(nullptr);
-    }
     std::string Title() const { return Frame()->GetWindowText().Str(); }
-    std::string Path(const char* name) const { return dir_.filePath(name).toStdString(); }
+    std::string Path(const char* name) const { return folder_ / name; }
 
-    QTemporaryDir dir_;
+    quelmar_test::ScratchFolder folder_;
     std::vector<std::string> boxes_;
     CDocument* document_ = nullptr;
+    platform::dialog::ScopedMessageBoxResponder boxAnswers_{[this](const platform::dialog::MessageBoxRequest& request) {
+        boxes_.push_back(request.text);
+        return IDOK;
+    }};
 };
 
 TEST_F(Documents, NewReusesTheDocumentAndChangesNothing)
@@ -87,7 +82,7 @@ TEST_F(Documents, WhatCannotBeOpenedIsReportedAndChangesNothing)
         boxes_.clear();
         EXPECT_EQ(theApp.OpenDocumentFile(path.c_str()), nullptr) << path;
         ASSERT_EQ(boxes_.size(), 1u) << path;
-        EXPECT_NE(boxes_[0].find(path.empty() ? dir_.path().toStdString() : path), std::string::npos) << boxes_[0];
+        EXPECT_NE(boxes_[0].find(path.empty() ? folder_.Path().string() : path), std::string::npos) << boxes_[0];
         EXPECT_EQ(Title(), "Untitled - Quelmar");
         EXPECT_EQ(theApp.GetRecentFiles(), recentBefore);
     }
@@ -98,20 +93,17 @@ TEST_F(Documents, AnUnreadableFileIsRefused)
     const std::string secret = Path("secret.qlm");
     std::ofstream(secret) << "x";
     ASSERT_EQ(chmod(secret.c_str(), 0), 0);
-    ASSERT_EQ(chmod(dir_.path().toUtf8().constData(), 0755), 0);
+    ASSERT_EQ(chmod(folder_.Path().c_str(), 0755), 0);
     // Root reads everything: try as an ordinary user, in a child process.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        if (geteuid() == 0 && setuid(65534) != 0)
-            _exit(3);
+    EXPECT_TRUE(quelmar_test::ChildPassed(quelmar_test::RunInChild([&](bool& setUpFailed) -> std::string {
+        if (geteuid() == 0 && !quelmar_test::BecomeNobody()) {
+            setUpFailed = true;
+            return "still root";
+        }
         platform::DocumentFile file;
-        _exit(file.OpenForReading(secret.c_str()) == EACCES ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        const int error = file.OpenForReading(secret.c_str());
+        return error == EACCES ? "" : "the open gave error " + std::to_string(error);
+    })));
 }
 
 TEST_F(Documents, ClosingAfterNewOrOpenAsksNothing)

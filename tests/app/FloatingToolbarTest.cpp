@@ -8,7 +8,7 @@
 #include <QToolButton>
 
 #include "platform/frame/FloatingToolbar.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 namespace app_test {
 namespace {

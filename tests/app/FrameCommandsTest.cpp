@@ -5,7 +5,7 @@
 #include <QPushButton>
 
 #include "platform/framework/Dialog.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 namespace app_test {
 namespace {

@@ -7,7 +7,7 @@
 #include "platform/framework/CallTrace.h"
 #include "platform/window/WindowHandle.h"
 #include "res/resource.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 #include "tests/support/PaletteDisplay.h"
 #include "view/QuelmarView.h"
 

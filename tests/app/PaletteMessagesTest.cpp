@@ -1,7 +1,7 @@
 // The frame passes palette messages on to the view: it invalidates the view
 // without erasing, except for a change the view itself caused.
 #include "platform/window/WindowHandle.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 namespace app_test {
 namespace {

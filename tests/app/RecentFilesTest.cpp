@@ -5,12 +5,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <fstream>
 
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/DialogAnswers.h"
+#include "tests/support/Scratch.h"
 
 namespace app_test {
 namespace {
@@ -41,12 +42,12 @@ protected:
 
     std::string MakeFile(const char* name)
     {
-        const std::string path = dir_.filePath(name).toStdString();
+        const std::string path = folder_ / name;
         std::ofstream(path).close();
         return path;
     }
 
-    QTemporaryDir dir_;
+    quelmar_test::ScratchFolder folder_;
 };
 
 TEST_F(RecentFiles, AnEmptyListShowsRecentFileGrayed)
@@ -71,7 +72,7 @@ TEST_F(RecentFiles, OpenedFilesShowNewestFirstAndOpenWhenChosen)
             visible.push_back(action);
     }
     ASSERT_EQ(visible.size(), 2u);
-    EXPECT_EQ(visible[0]->text().toStdString(), "&1 " + dir_.filePath("second && more.qlm").toStdString());
+    EXPECT_EQ(visible[0]->text().toStdString(), "&1 " + (folder_ / "second && more.qlm"));
     EXPECT_EQ(visible[1]->text().toStdString(), "&2 " + first);
     EXPECT_TRUE(visible[0]->isEnabled());
     EXPECT_TRUE(visible[1]->isEnabled());
@@ -92,15 +93,15 @@ TEST_F(RecentFiles, TheListSurvivesARestart)
 
 TEST_F(RecentFiles, SavingThePictureAddsNothing)
 {
-    const std::string target = dir_.filePath("picture").toStdString();
-    platform::dialog::SetFileDialogResponder([&](const platform::dialog::FileDialogRequest&) {
-        return platform::dialog::FileDialogAnswer{IDOK, target};
-    });
-    platform::dialog::SetMessageBoxResponder([](const platform::dialog::MessageBoxRequest&) { return IDYES; });
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
-    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE_AS));
-    platform::dialog::SetFileDialogResponder(nullptr);
-    platform::dialog::SetMessageBoxResponder(nullptr);
+    const std::string target = folder_ / "picture";
+    {
+        const platform::dialog::ScopedFileDialogResponder dialog([&](const platform::dialog::FileDialogRequest&) {
+            return platform::dialog::FileDialogAnswer{IDOK, target};
+        });
+        const quelmar_test::MessageBoxAnswers boxes(IDYES);
+        ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
+        ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE_AS));
+    }
     EXPECT_TRUE(std::ifstream(target + ".bmp").good());
     EXPECT_TRUE(theApp.GetRecentFiles().empty());
     EXPECT_EQ(Frame()->GetWindowText().Str(), "Untitled - Quelmar");

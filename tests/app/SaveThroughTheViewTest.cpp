@@ -4,13 +4,13 @@
 // window showed.
 #include <QApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QWidget>
 
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/window/WindowHandle.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/Scratch.h"
 #include "view/QuelmarView.h"
 
 namespace app_test {
@@ -23,16 +23,6 @@ protected:
         ASSERT_TRUE(StartApp());
         view_ = dynamic_cast<CQuelmarView*>(View());
         ASSERT_NE(view_, nullptr);
-        platform::dialog::SetMessageBoxResponder([this](const platform::dialog::MessageBoxRequest& request) {
-            boxes_.push_back(request.text);
-            return IDYES;
-        });
-    }
-    void TearDown() override
-    {
-        platform::dialog::SetFileDialogResponder(nullptr);
-        platform::dialog::SetMessageBoxResponder(nullptr);
-        AppFixture::TearDown();
     }
 
     // The frame resized so that the view's client area is width × height,
@@ -49,8 +39,12 @@ protected:
     QImage Shown() const { return view_->m_hWnd->surface.Image().convertToFormat(QImage::Format_RGB32); }
 
     CQuelmarView* view_ = nullptr;
-    QTemporaryDir dir_;
+    quelmar_test::ScratchFolder folder_;
     std::vector<std::string> boxes_;
+    platform::dialog::ScopedMessageBoxResponder boxAnswers_{[this](const platform::dialog::MessageBoxRequest& request) {
+        boxes_.push_back(request.text);
+        return IDYES;
+    }};
 };
 
 TEST_F(SaveThroughTheView, EachPaintLeavesAnImageOfTheClientSize)
@@ -72,8 +66,8 @@ TEST_F(SaveThroughTheView, EachPaintLeavesAnImageOfTheClientSize)
 TEST_F(SaveThroughTheView, TheSavedFileDecodesToThePictureShown)
 {
     ResizeAndPaint(200, 150);
-    const std::string path = dir_.filePath("picture").toStdString();
-    platform::dialog::SetFileDialogResponder([&](const platform::dialog::FileDialogRequest& request) {
+    const std::string path = folder_ / "picture";
+    const platform::dialog::ScopedFileDialogResponder dialog([&](const platform::dialog::FileDialogRequest& request) {
         EXPECT_EQ(request.title, "Save DIB File");
         EXPECT_TRUE(request.initialName.empty());
         return platform::dialog::FileDialogAnswer{IDOK, path};
@@ -99,8 +93,8 @@ TEST_F(SaveThroughTheView, TheSavedFileDecodesToThePictureShown)
 TEST_F(SaveThroughTheView, TheViewKeepsPaintingWhileTheDialogIsOpen)
 {
     ResizeAndPaint(200, 150);
-    const std::string path = dir_.filePath("later.bmp").toStdString();
-    platform::dialog::SetFileDialogResponder([&](const platform::dialog::FileDialogRequest&) {
+    const std::string path = folder_ / "later.bmp";
+    const platform::dialog::ScopedFileDialogResponder dialog([&](const platform::dialog::FileDialogRequest&) {
         // While the user chooses, the window is resized and painted again.
         ResizeAndPaint(300, 180);
         return platform::dialog::FileDialogAnswer{IDOK, path};

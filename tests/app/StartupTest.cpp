@@ -9,7 +9,7 @@
 #include "platform/resource/ResourceTypes.h"
 #include "platform/resource/StringTable.h"
 #include "platform/window/WindowHandle.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 namespace app_test {
 namespace {

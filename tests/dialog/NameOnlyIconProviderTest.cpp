@@ -7,12 +7,13 @@
 #include <unistd.h>
 
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QDir>
 #include <chrono>
 #include <fstream>
 
 #include "platform/dialog/NameOnlyIconProvider.h"
 #include "tests/real_files/HangLimit.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -21,7 +22,8 @@ using platform::dialog::NameOnlyIconProvider;
 TEST(NameOnlyIconProvider, TellsTypesFromKindAndNameWithoutReadingAnything)
 {
     const real_files::HangLimit limit("Telling the types of files", std::chrono::seconds(30));
-    QTemporaryDir dir;
+    const quelmar_test::ScratchFolder dirFolder;
+    const QDir dir(QString::fromStdString(dirFolder.Path().string()));
     const auto path = [&dir](const char* name) { return dir.filePath(name).toStdString(); };
     // PNG's signature in a file whose name says nothing: reading it would
     // make it a "PNG image".

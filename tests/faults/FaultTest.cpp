@@ -31,9 +31,9 @@
 #include "platform/print/RecordingDc.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
-#include "tests/app/AppFixture.h"
-#include "tests/faults/ChildProcess.h"
-#include "tests/image/Scratch.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/Scratch.h"
 #include "view/QuelmarView.h"
 
 namespace fault_test {
@@ -42,8 +42,11 @@ namespace {
 namespace fs = std::filesystem;
 using platform::dialog::FileDialogAnswer;
 using platform::dialog::FileDialogRequest;
+using quelmar_test::BecomeNobody;
+using quelmar_test::ChildResult;
 using quelmar_test::CurrentDirectoryGuard;
 using quelmar_test::ReadBytes;
+using quelmar_test::RunInChild;
 using quelmar_test::ScratchFolder;
 using quelmar_test::WriteBytes;
 
@@ -83,7 +86,7 @@ Outcome Decode(const std::string& text)
 Outcome FromChild(const ChildResult& result)
 {
     EXPECT_TRUE(result.exited) << "the child process died";
-    EXPECT_NE(result.status, 2) << "the child process could not set up its conditions";
+    EXPECT_FALSE(result.SetUpFailed()) << "the child process could not set up its conditions";
     EXPECT_EQ(result.status, 0);
     return Decode(result.report);
 }
@@ -105,11 +108,6 @@ class Faults : public app_test::AppFixture, public ::testing::WithParamInterface
 public:
     void SetUp() override
     {
-        previousResponder_ = platform::dialog::SetMessageBoxResponder(
-            [this](const platform::dialog::MessageBoxRequest& request) {
-                shown.push_back(request.text);
-                return IDYES;  // yes to every question: replace, create
-            });
         if (GetParam().environment)
             GetParam().environment(*this);
         ASSERT_TRUE(StartApp());
@@ -121,7 +119,6 @@ public:
     void TearDown() override
     {
         AppFixture::TearDown();
-        platform::dialog::SetMessageBoxResponder(std::move(previousResponder_));
         if (!settingName.empty())
             unsetenv(settingName.c_str());
     }
@@ -149,11 +146,10 @@ public:
     {
         shown.clear();
         int asked = 0;
-        auto previous = platform::dialog::SetFileDialogResponder([&](const FileDialogRequest&) {
+        const platform::dialog::ScopedFileDialogResponder dialog([&](const FileDialogRequest&) {
             return asked++ == 0 ? FileDialogAnswer{IDOK, choose()} : FileDialogAnswer{};
         });
         Frame()->RunCommand(command);
-        platform::dialog::SetFileDialogResponder(std::move(previous));
         return shown;
     }
 
@@ -203,7 +199,10 @@ public:
     std::string settingName;
 
 private:
-    platform::dialog::MessageBoxResponder previousResponder_;
+    platform::dialog::ScopedMessageBoxResponder boxes_{[this](const platform::dialog::MessageBoxRequest& request) {
+        shown.push_back(request.text);
+        return IDYES;  // yes to every question: replace, create
+    }};
 };
 
 // --- saving ---------------------------------------------------------------

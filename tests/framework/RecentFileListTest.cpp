@@ -1,12 +1,13 @@
 // The recent-file list keeps at most its capacity, newest first, and loads
 // whatever the settings file holds without trusting it.
 #include <QSettings>
-#include <QTemporaryDir>
 #include <fstream>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "platform/framework/RecentFileList.h"
+#include "tests/support/Scratch.h"
 
 namespace {
 
@@ -24,8 +25,8 @@ TEST(RecentFileList, NewestFirstWithoutDuplicatesUpToCapacity)
 
 TEST(RecentFileList, SurvivesASaveAndALoad)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("settings.ini");
+    quelmar_test::ScratchFolder folder;
+    const QString path = QString::fromStdString(folder / "settings.ini");
     {
         QSettings settings(path, QSettings::IniFormat);
         platform::RecentFileList list(4);
@@ -49,9 +50,9 @@ TEST(RecentFileList, GarbageSettingsLoadWithoutACrash)
         "[Recent File List]\nFile1=@ByteArray(\\x1\\x2)\nFile2=@Variant(\\0\\0\\0\\x7f\\0\\0\\0)\nFile3=/kept\n",
         "[[[[\n=\n\\\\\\\n[Recent File List\nFile1",
     };
-    QTemporaryDir dir;
+    quelmar_test::ScratchFolder folder;
     for (std::size_t i = 0; i < contents.size(); ++i) {
-        const QString path = dir.filePath(QStringLiteral("s%1.ini").arg(i));
+        const QString path = QString::fromStdString(folder / ("s" + std::to_string(i) + ".ini"));
         std::ofstream(path.toStdString(), std::ios::binary) << contents[i];
         QSettings settings(path, QSettings::IniFormat);
         platform::RecentFileList list(4);

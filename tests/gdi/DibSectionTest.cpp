@@ -3,16 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 
-#include "SurfaceWindow.h"
 #include "image/DibImage.h"
-
-#include <csignal>
+#include "tests/support/ChildProcess.h"
+#include "tests/support/SurfaceWindow.h"
 
 namespace {
 
@@ -74,9 +73,7 @@ TEST(CreateDIBSection, AnAllocationThatFailsGivesNullAndLeaksNothing)
 {
     // In a child whose address space is capped, a 1 GiB section (a byte
     // count that fits 32 bits) cannot be had.
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    EXPECT_TRUE(quelmar_test::ChildPassed(quelmar_test::RunInChild([](bool& setUpFailed) -> std::string {
         // What the child already maps, and 128 MiB more.
         long pages = 0;
         if (FILE* statm = std::fopen("/proc/self/statm", "r")) {
@@ -86,18 +83,18 @@ TEST(CreateDIBSection, AnAllocationThatFailsGivesNullAndLeaksNothing)
         }
         const rlim_t cap = static_cast<rlim_t>(pages) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (128u << 20);
         rlimit limit{cap, cap};
-        if (setrlimit(RLIMIT_AS, &limit) != 0)
-            _exit(3);
+        if (setrlimit(RLIMIT_AS, &limit) != 0) {
+            setUpFailed = true;
+            return "no address-space limit";
+        }
         const BITMAPINFO info = Header(16384, 16384);
         const int start = platform::gdi::LiveObjectCount();
         void* bits = reinterpret_cast<void*>(0x1);
         HBITMAP section = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-        _exit(section == nullptr && bits == nullptr && platform::gdi::LiveObjectCount() == start ? 0 : 1);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        if (section != nullptr || bits != nullptr)
+            return "a section was made";
+        return platform::gdi::LiveObjectCount() == start ? "" : "an object was left live";
+    })));
 }
 
 }  // namespace
@@ -113,28 +110,17 @@ TEST(CreateDIBSection, AForkedChildCapturesAWholeWindow)
     CDibImage warmUp;
     ASSERT_TRUE(warmUp.Create(1024, 768));
     warmUp.Capture(&dc, {0, 0, 1024, 768});  // the parent's workers are running now
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        CDibImage image;
-        image.Create(1024, 768);
-        image.Capture(&dc, {0, 0, 1024, 768});
-        const auto* first = static_cast<const std::uint32_t*>(image.m_pBits);
-        // The bottom row comes first: pixel (0, 767).
-        _exit(first[0] == (quelmar_test::SurfaceWindow::CoordinateColour(0, 767) & 0x00FFFFFFu) ? 0 : 1);
-    }
-    int status = 0;
-    pid_t waited = 0;
-    for (int i = 0; i < 100 && waited == 0; ++i) {
-        waited = waitpid(child, &status, WNOHANG);
-        if (waited == 0)
-            usleep(50 * 1000);
-    }
-    if (waited == 0) {
-        kill(child, SIGKILL);
-        waitpid(child, &status, 0);
-        FAIL() << "the child hung";
-    }
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+    const auto child = quelmar_test::RunInChild(
+        [&](bool&) -> std::string {
+            CDibImage image;
+            image.Create(1024, 768);
+            image.Capture(&dc, {0, 0, 1024, 768});
+            const auto* first = static_cast<const std::uint32_t*>(image.m_pBits);
+            // The bottom row comes first: pixel (0, 767).
+            return first[0] == (quelmar_test::SurfaceWindow::CoordinateColour(0, 767) & 0x00FFFFFFu)
+                       ? ""
+                       : "the first pixel is not (0, 767)";
+        },
+        std::chrono::seconds(5));
+    EXPECT_TRUE(quelmar_test::ChildPassed(child));
 }

@@ -2,7 +2,7 @@
 // refused, stock objects neither counted nor deleted.
 #include <gtest/gtest.h>
 
-#include "SurfaceWindow.h"
+#include "tests/support/SurfaceWindow.h"
 
 namespace {
 

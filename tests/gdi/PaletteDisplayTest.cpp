@@ -7,7 +7,7 @@
 #include "platform/gdi/BitmapRecord.h"
 #include "platform/gdi/PaletteRecord.h"
 #include "platform/palette/SystemPalette.h"
-#include "tests/gdi/SurfaceWindow.h"
+#include "tests/support/SurfaceWindow.h"
 #include "tests/support/PaletteDisplay.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "SurfaceWindow.h"
+#include "tests/support/SurfaceWindow.h"
 
 namespace {
 

@@ -4,9 +4,6 @@
 // the kept ones back.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -14,6 +11,7 @@
 #include <thread>
 
 #include "platform/gdi/SpareBlocks.h"
+#include "tests/support/ChildProcess.h"
 
 namespace {
 
@@ -95,22 +93,16 @@ TEST(SpareBlocks, AForkedChildZeroesWhatItTakes)
         std::memset(block, 0x5A, kWindowBytes);
         KeepFreedBlock(block, kWindowBytes);
     }
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
+    EXPECT_TRUE(quelmar_test::ChildPassed(quelmar_test::RunInChild([](bool&) -> std::string {
         for (int paint = 0; paint < 4; ++paint) {
             void* block = SectionBlock(kWindowBytes);
             if (!AllZero(block, kWindowBytes))
-                _exit(1);
+                return "paint " + std::to_string(paint) + " took a block that was not zero";
             std::memset(block, 0x5A, kWindowBytes);
             KeepFreedBlock(block, kWindowBytes);
         }
-        _exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 0);
+        return "";
+    })));
 }
 
 }  // namespace

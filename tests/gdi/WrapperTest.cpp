@@ -2,7 +2,7 @@
 // out temporary wrappers that end with their handles.
 #include <gtest/gtest.h>
 
-#include "SurfaceWindow.h"
+#include "tests/support/SurfaceWindow.h"
 
 namespace {
 

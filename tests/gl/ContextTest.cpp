@@ -9,7 +9,7 @@
 #include "platform/gl/OpenGL.h"
 #include "platform/gl/PixelFormatTable.h"
 #include "platform/gl/WindowBackBuffer.h"
-#include "tests/gl/BareWindow.h"
+#include "tests/support/BareWindow.h"
 
 using quelmar_test::BareWindow;
 using quelmar_test::ContextOwner;

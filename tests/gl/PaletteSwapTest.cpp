@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gl/OpenGL.h"
-#include "tests/gl/BareWindow.h"
+#include "tests/support/BareWindow.h"
 #include "tests/support/PaletteDisplay.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/gl/DisplaySetting.h"
-#include "tests/gl/BareWindow.h"
+#include "tests/support/BareWindow.h"
 
 using quelmar_test::BareWindow;
 using quelmar_test::ViewRequest;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/gl/OpenGL.h"
-#include "tests/gl/BareWindow.h"
+#include "tests/support/BareWindow.h"
 
 using quelmar_test::BareWindow;
 using quelmar_test::ContextOwner;

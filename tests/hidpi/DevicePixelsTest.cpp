@@ -5,7 +5,7 @@
 
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 namespace app_test {
 namespace {

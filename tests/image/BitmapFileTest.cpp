@@ -8,9 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "Scratch.h"
 #include "image/DibImage.h"
-#include "tests/gdi/SurfaceWindow.h"
+#include "tests/support/Scratch.h"
+#include "tests/support/SurfaceWindow.h"
+#include "tests/support/Unavailable.h"
 
 namespace {
 
@@ -212,7 +213,7 @@ TEST(BitmapFile, AWrittenFileDecodesInQtsReaderToTheCapturedPixels)
 TEST(BitmapFile, ImageMagickReadsTheFileWithoutComplaint)
 {
     if (std::system("command -v convert >/dev/null 2>&1") != 0)
-        GTEST_SKIP() << "ImageMagick's convert is not installed";
+        SKIP_OR_FAIL_IN_CI("ImageMagick's convert is not installed");
     ScratchFolder folder;
     CDibImage image;
     Capture2x2(image);

@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "image/DibImage.h"
-#include "tests/gdi/SurfaceWindow.h"
+#include "tests/support/SurfaceWindow.h"
 
 namespace {
 

@@ -2,19 +2,19 @@
 // the answer, and a file that is never lost.
 #include <gtest/gtest.h>
 
-#include <pwd.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QImage>
 #include <filesystem>
-#include <functional>
 
 #include "SaveProbe.h"
-#include "Scratch.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/DialogAnswers.h"
+#include "tests/support/Scratch.h"
+#include "tests/support/Unavailable.h"
 
 namespace {
 
@@ -23,22 +23,6 @@ using platform::dialog::FileDialogAnswer;
 namespace fs = std::filesystem;
 
 std::size_t FileSize(int width, int height) { return 54 + static_cast<std::size_t>(width * height * 4); }
-
-// Runs `body` in a child process and expects it to exit with 0; a body that
-// cannot set up its conditions exits with 77 and the test is skipped.
-void InChild(const std::function<int()>& body)
-{
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0)
-        _exit(body());
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
-    if (WEXITSTATUS(status) == 77)
-        GTEST_SKIP() << "the child could not set up its conditions";
-    EXPECT_EQ(WEXITSTATUS(status), 0);
-}
 
 class SaveCommand : public ::testing::Test {
 protected:
@@ -134,13 +118,14 @@ TEST_F(SaveCommand, AsksBeforeReplacingAFileThatOnlyTheAppendedExtensionNames)
     for (const Case c : {Case{IDNO, 3}, Case{IDYES, FileSize(2, 2)}}) {
         WriteBytes(folder / "picture.bmp", "old");
         std::vector<std::string> asked;
-        auto previous = platform::dialog::SetMessageBoxResponder([&](const platform::dialog::MessageBoxRequest& r) {
-            asked.push_back(r.text);
-            // "picture" itself does not exist: create it; then the real question.
-            return asked.size() == 1 ? IDYES : c.replaceAnswer;
-        });
-        Save(folder / "picture");
-        platform::dialog::SetMessageBoxResponder(std::move(previous));
+        {
+            const platform::dialog::ScopedMessageBoxResponder boxes([&](const platform::dialog::MessageBoxRequest& r) {
+                asked.push_back(r.text);
+                // "picture" itself does not exist: create it; then the real question.
+                return asked.size() == 1 ? IDYES : c.replaceAnswer;
+            });
+            Save(folder / "picture");
+        }
         ASSERT_EQ(asked.size(), 2u);
         EXPECT_NE(asked[1].find("picture.bmp"), std::string::npos) << asked[1];
         EXPECT_EQ(ReadBytes(folder / "picture.bmp").size(), c.sizeAfter);
@@ -222,41 +207,48 @@ TEST_F(SaveCommand, AFolderWithoutWriteAccessShowsTheErrorAndCreatesNothing)
     view->CapturePicture(2, 2);
     fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                        fs::perms::others_read | fs::perms::others_exec);
-    InChild([&]() -> int {
+    const ChildResult child = RunInChild([&](bool& setUpFailed) -> std::string {
         // Root writes anywhere: the child gives up its privileges first.
-        if (geteuid() == 0) {
-            const passwd* nobody = getpwnam("nobody");
-            if (!nobody || setgid(nobody->pw_gid) != 0 || setuid(nobody->pw_uid) != 0)
-                return 77;
+        if ((geteuid() == 0 && !BecomeNobody()) || access(folder.Path().c_str(), W_OK) == 0) {
+            setUpFailed = true;
+            return "the folder stays writable";
         }
-        if (access(folder.Path().c_str(), W_OK) == 0)
-            return 77;
         MessageBoxAnswers boxes(IDYES);
         const std::uint32_t before = *static_cast<std::uint32_t*>(view->m_dib.m_pBits);
         Save(folder / "picture");
         // The whole path and the system's reason, not "does not exist".
         const std::string said = folder / "picture.bmp" + " could not be created: Permission denied.";
-        const bool named = !boxes.shown.empty() && boxes.shown.back().text == said;
-        const bool nothingMade = folder.Names().empty();
-        const bool imageKept = *static_cast<std::uint32_t*>(view->m_dib.m_pBits) == before;
-        return named && nothingMade && imageKept ? 0 : 1;
+        std::string report;
+        if (boxes.shown.empty() || boxes.shown.back().text != said)
+            report += "the last message is not \"" + said + "\"; ";
+        if (!folder.Names().empty())
+            report += "a file was made; ";
+        if (*static_cast<std::uint32_t*>(view->m_dib.m_pBits) != before)
+            report += "the image changed; ";
+        return report;
     });
+    if (child.SetUpFailed())
+        SKIP_OR_FAIL_IN_CI(child.report);
+    EXPECT_TRUE(ChildPassed(child));
 }
 
 TEST_F(SaveCommand, AWriteThatFailsMidwayKeepsTheEarlierFileAndLeavesNoTemporary)
 {
     view->CapturePicture(16, 16);
     WriteBytes(folder / "picture.bmp", "the earlier picture");
-    InChild([&]() -> int {
+    const ChildResult child = RunInChild([&](bool& setUpFailed) -> std::string {
         signal(SIGXFSZ, SIG_IGN);
         rlimit limit{100, 100};  // the disk is full after 100 bytes
-        if (setrlimit(RLIMIT_FSIZE, &limit) != 0)
-            return 77;
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            setUpFailed = true;
+            return "no file-size limit";
+        }
         MessageBoxAnswers boxes(IDYES);
         Save(folder / "picture.bmp");
         const bool reported = !boxes.shown.empty() && boxes.shown.back().text.find("picture.bmp") != std::string::npos;
-        return reported ? 0 : 1;
+        return reported ? "" : "no message names picture.bmp";
     });
+    EXPECT_TRUE(ChildPassed(child));
     const std::vector<unsigned char> bytes = ReadBytes(folder / "picture.bmp");
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "the earlier picture");
     EXPECT_EQ(folder.Names(), std::vector<std::string>{"picture.bmp"});

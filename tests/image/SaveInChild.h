@@ -18,9 +18,10 @@
 #include <vector>
 
 #include "SaveProbe.h"
-#include "Scratch.h"
 #include "platform/file/TemporarySeam.h"
-#include "tests/faults/ChildProcess.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/DialogAnswers.h"
+#include "tests/support/Scratch.h"
 
 namespace quelmar_test {
 
@@ -101,7 +102,7 @@ struct ChildSaveResult {
 
 inline ChildSaveResult SaveInChild(SaveProbe& view, const std::string& answer, const ChildSave& how)
 {
-    const fault_test::ChildResult child = fault_test::RunInChild([&](bool& setUpFailed) {
+    const ChildResult child = RunInChild([&](bool& setUpFailed) {
         platform::file::UseNamedTemporariesOnly(how.namedTemporaries);
         if (!TakeOn(how.saver) || !LimitFileSize(how.disk, how.sizeLimit)) {
             setUpFailed = true;
@@ -117,7 +118,7 @@ inline ChildSaveResult SaveInChild(SaveProbe& view, const std::string& answer, c
     });
     ChildSaveResult result;
     result.exited = child.exited;
-    result.setUpFailed = child.status == 2;
+    result.setUpFailed = child.SetUpFailed();
     for (std::size_t start = 0, end; (end = child.report.find(kMessageSeparator, start)) != std::string::npos;
          start = end + 1)
         result.messages.push_back(child.report.substr(start, end - start));

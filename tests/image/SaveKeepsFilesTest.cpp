@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "SaveInChild.h"
+#include "tests/support/Unavailable.h"
 
 namespace quelmar_test {
 
@@ -270,7 +271,7 @@ protected:
     void SetUp() override
     {
         if (NeedsRoot(GetParam()) && ::geteuid() != 0)
-            GTEST_SKIP() << "only root can set up files of other users";
+            SKIP_OR_FAIL_IN_CI("only root can set up files of other users");
         view.reset(new SaveProbe);
         // Other users must reach the row's folder.
         ASSERT_EQ(::chmod(scratch.Path().c_str(), 0755), 0);

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "tests/gdi/SurfaceWindow.h"
+#include "tests/support/SurfaceWindow.h"
 #include "view/QuelmarView.h"
 
 namespace quelmar_test {

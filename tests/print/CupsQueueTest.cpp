@@ -5,7 +5,6 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <chrono>
 #include <cstdlib>
@@ -14,7 +13,9 @@
 
 #include "platform/print/PrinterChoice.h"
 #include "platform/print/QueueResolution.h"
-#include "tests/print/PdfFiles.h"
+#include "tests/support/PdfFiles.h"
+#include "tests/support/Scratch.h"
+#include "tests/support/Unavailable.h"
 
 namespace print_test {
 namespace {
@@ -56,9 +57,9 @@ class CupsQueue : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        dir_ = new QTemporaryDir;
+        folder_ = new quelmar_test::ScratchFolder;
         QProcess start;
-        start.start(QStringLiteral("bash"), {ServerScript(), QStringLiteral("start"), dir_->path(), kQueue});
+        start.start(QStringLiteral("bash"), {ServerScript(), QStringLiteral("start"), ServerFolder(), kQueue});
         const bool ended = start.waitForFinished(kServerMilliseconds);
         const QString output = QString::fromUtf8(start.readAllStandardOutput()).trimmed();
         const QString errors = QString::fromUtf8(start.readAllStandardError()).trimmed();
@@ -74,23 +75,23 @@ protected:
 
     static void TearDownTestSuite()
     {
-        if (dir_) {
+        if (folder_) {
             QProcess stop;
-            stop.start(QStringLiteral("bash"), {ServerScript(), QStringLiteral("stop"), dir_->path()});
+            stop.start(QStringLiteral("bash"), {ServerScript(), QStringLiteral("stop"), ServerFolder()});
             stop.waitForFinished(kServerMilliseconds);
         }
         delete server_;
         delete skipReason_;
-        delete dir_;
+        delete folder_;
         server_ = nullptr;
         skipReason_ = nullptr;
-        dir_ = nullptr;
+        folder_ = nullptr;
     }
 
     void SetUp() override
     {
         if (skipReason_)
-            GTEST_SKIP() << "no private CUPS server here: " << skipReason_->toStdString();
+            SKIP_OR_FAIL_IN_CI("no private CUPS server here: " + skipReason_->toStdString());
     }
 
     static QProcessEnvironment ProgramEnvironment()
@@ -98,9 +99,9 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("CUPS_SERVER"), *server_);
         // The client's own settings (lpoptions) come from the server's folder.
-        environment.insert(QStringLiteral("CUPS_SERVERROOT"), dir_->path());
-        environment.insert(QStringLiteral("HOME"), dir_->filePath(QStringLiteral("home")));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), dir_->filePath(QStringLiteral("config")));
+        environment.insert(QStringLiteral("CUPS_SERVERROOT"), ServerFolder());
+        environment.insert(QStringLiteral("HOME"), InServerFolder(QStringLiteral("home")));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), InServerFolder(QStringLiteral("config")));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("EGL_PLATFORM"), QStringLiteral("surfaceless"));
         return environment;
@@ -110,7 +111,7 @@ protected:
     // idle again; empty when it did not come.
     static QString PrintedFile(const QString& title)
     {
-        const QDir output(dir_->filePath(QStringLiteral("pdf")));
+        const QDir output(InServerFolder(QStringLiteral("pdf")));
         const auto deadline = std::chrono::steady_clock::now() + kJobWait;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("CUPS_SERVER"), *server_);
@@ -127,13 +128,17 @@ protected:
 
     static QString Document(const char* name)
     {
-        const QString path = dir_->filePath(QString::fromUtf8(name));
+        const QString path = InServerFolder(QString::fromUtf8(name));
         QFile file(path);
         file.open(QIODevice::WriteOnly);
         return path;
     }
 
-    static inline QTemporaryDir* dir_ = nullptr;
+    // The server's own folder: its settings, spool, log and printed files.
+    static QString ServerFolder() { return QString::fromStdString(folder_->Path().string()); }
+    static QString InServerFolder(const QString& name) { return QDir(ServerFolder()).filePath(name); }
+
+    static inline quelmar_test::ScratchFolder* folder_ = nullptr;
     static inline QString* server_ = nullptr;
     static inline QString* skipReason_ = nullptr;
 };
@@ -199,7 +204,7 @@ TEST_F(CupsQueue, PrintsAtTheQueuesOwnDefaultResolution)
 {
     // This process asks the private server from here on.
     setenv("CUPS_SERVER", server_->toUtf8().constData(), 1);
-    setenv("CUPS_SERVERROOT", dir_->path().toUtf8().constData(), 1);
+    setenv("CUPS_SERVERROOT", ServerFolder().toUtf8().constData(), 1);
     cupsSetServer(nullptr);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 

@@ -1,16 +1,18 @@
 // The page's exact sequence of drawing calls, read back from a recording DC:
-// colours, caption texts and places, the three rectangles in printer pixels,
-// and the text colour put back at the end.
+// colours, caption texts and places, the three rectangles in printer pixels
+// and where their conversion to logical units puts them, and the text colour
+// put back at the end.
 #include <gtest/gtest.h>
 
 #include "platform/print/PageDc.h"
 #include "platform/print/RecordingDc.h"
-#include "tests/print/PageView.h"
+#include "tests/support/PageView.h"
 
 namespace print_test {
 namespace {
 
 using platform::print::DibDrawn;
+using platform::print::LogicalUnits;
 using platform::print::PageDc;
 using platform::print::PointsConverted;
 using platform::print::RecordedCall;
@@ -29,6 +31,9 @@ struct PageCase {
     int width;
     int height;
     COLORREF colourBefore;
+    // The DC's logical units. A printer's are its pixels; other units show
+    // that each picture is drawn where the conversion put it.
+    LogicalUnits units = {};
 };
 
 const PageCase kPageCases[] = {
@@ -36,7 +41,16 @@ const PageCase kPageCases[] = {
     {"captured_wide", Picture::Captured, 300, 100, RGB(12, 34, 56)},
     {"nothing_captured", Picture::Empty, 0, 0, RGB(0, 0, 0)},
     {"sized_without_pixels", Picture::SizedWithoutPixels, 640, 480, RGB(255, 255, 255)},
+    {"captured_in_units_of_two_pixels_moved", Picture::Captured, 160, 120, RGB(0, 0, 0), {2, {7, -3}}},
 };
+
+// A rectangle of device pixels in the case's logical units.
+RECT Logical(const PageCase& c, RECT r)
+{
+    const int d = c.units.devicePerLogical;
+    const POINT o = c.units.logicalOrigin;
+    return {r.left / d + o.x, r.top / d + o.y, r.right / d + o.x, r.bottom / d + o.y};
+}
 
 void Prepare(PageView& view, const PageCase& c)
 {
@@ -51,8 +65,9 @@ std::vector<RecordedCall> ExpectedCalls(const PageCase& c)
     const bool pixels = c.picture == Picture::Captured;
     const int lines = pixels ? c.height : 0;
     auto image = [&](RECT r) -> std::vector<RecordedCall> {
-        return {PointsConverted{{{r.left, r.top}, {r.right, r.bottom}}, {{r.left, r.top}, {r.right, r.bottom}}},
-                DibDrawn{r, {0, 0, c.width, c.height}, c.width, c.height, pixels, lines}};
+        const RECT l = Logical(c, r);
+        return {PointsConverted{{{r.left, r.top}, {r.right, r.bottom}}, {{l.left, l.top}, {l.right, l.bottom}}},
+                DibDrawn{l, {0, 0, c.width, c.height}, c.width, c.height, pixels, lines}};
     };
     std::vector<RecordedCall> calls = {
         TextColorSet{kTitleColour, c.colourBefore},
@@ -121,7 +136,7 @@ TEST_P(PageSequence, IsTheLayoutStepByStep)
     const PageCase& c = GetParam();
     PageView view;
     Prepare(view, c);
-    auto recording = std::make_unique<RecordingDc>();
+    auto recording = std::make_unique<RecordingDc>(c.units);
     RecordingDc& record = *recording;
     PageDc page(std::move(recording));
     ::SetTextColor(page.Dc().m_hDC, c.colourBefore);
@@ -140,13 +155,14 @@ INSTANTIATE_TEST_SUITE_P(Pictures, PageSequence, ::testing::ValuesIn(kPageCases)
 
 // In print preview the output goes to the preview and the attributes come
 // from the printer: the conversions are asked of the attribute DC, the
-// drawing goes to the output DC, and both learn each text colour.
+// drawing goes to the output DC where the attribute DC put it, and both
+// learn each text colour.
 TEST(PreviewArrangement, ConvertsThroughTheAttributeDcAndDrawsOnTheOutputDc)
 {
     PageView view;
     view.CaptureQuarters(160, 120);
     auto output = std::make_unique<RecordingDc>();
-    auto attributes = std::make_unique<RecordingDc>();
+    auto attributes = std::make_unique<RecordingDc>(LogicalUnits{3, {5, 11}});
     RecordingDc& drawn = *output;
     RecordingDc& asked = *attributes;
     PageDc page(std::move(output), std::move(attributes));
@@ -166,6 +182,21 @@ TEST(PreviewArrangement, ConvertsThroughTheAttributeDcAndDrawsOnTheOutputDc)
     EXPECT_EQ(count(asked, TextWritten{}), 0);
     EXPECT_EQ(count(drawn, TextColorSet{}), 3);
     EXPECT_EQ(count(asked, TextColorSet{}), 3);
+
+    std::vector<std::string> converted;
+    std::vector<std::string> drawnAt;
+    auto corners = [](LONG l, LONG t, LONG r, LONG b) {
+        return std::to_string(l) + "," + std::to_string(t) + "," + std::to_string(r) + "," + std::to_string(b);
+    };
+    for (const RecordedCall& call : asked.Calls())
+        if (const auto* p = std::get_if<PointsConverted>(&call); p && p->after.size() == 2)
+            converted.push_back(corners(p->after[0].x, p->after[0].y, p->after[1].x, p->after[1].y));
+    for (const RecordedCall& call : drawn.Calls())
+        if (const auto* d = std::get_if<DibDrawn>(&call))
+            drawnAt.push_back(corners(d->destination.left, d->destination.top, d->destination.right,
+                                      d->destination.bottom));
+    EXPECT_EQ(drawnAt, converted);
+    EXPECT_EQ(converted.front(), corners(40 / 3 + 5, 160 / 3 + 11, 2440 / 3 + 5, 1960 / 3 + 11));
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 
 #include "platform/print/PageDc.h"
 #include "platform/print/PainterDc.h"
-#include "tests/print/PageView.h"
-#include "tests/print/PdfFiles.h"
+#include "tests/support/PageView.h"
+#include "tests/support/PdfFiles.h"
 
 namespace print_test {
 namespace {

@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "platform/print/PrinterChoice.h"
-#include "tests/print/PageView.h"
-#include "tests/print/PdfFiles.h"
-#include "tests/print/PrintScratch.h"
+#include "tests/support/PageView.h"
+#include "tests/support/PdfFiles.h"
+#include "tests/support/PrintScratch.h"
 
 namespace print_test {
 namespace {

@@ -15,9 +15,9 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PreviewPane.h"
-#include "tests/app/AppFixture.h"
-#include "tests/print/PdfFiles.h"
-#include "tests/print/PrintScratch.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/PdfFiles.h"
+#include "tests/support/PrintScratch.h"
 
 namespace print_test {
 namespace {

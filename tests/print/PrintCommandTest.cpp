@@ -9,9 +9,9 @@
 
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PrintInfo.h"
-#include "tests/print/PageView.h"
-#include "tests/print/PdfFiles.h"
-#include "tests/print/PrintScratch.h"
+#include "tests/support/PageView.h"
+#include "tests/support/PdfFiles.h"
+#include "tests/support/PrintScratch.h"
 
 namespace print_test {
 namespace {

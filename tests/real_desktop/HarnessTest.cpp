@@ -3,10 +3,10 @@
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTemporaryDir>
 
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Scratch.h"
 
 namespace app_test {
 namespace {
@@ -30,8 +30,8 @@ TEST_F(RealDesktop, AMouseClickOnTheFileTitleOpensTheFileMenu)
     ASSERT_TRUE(Click(OnScreen(bar, bar->actionGeometry(file).center())));
     ASSERT_TRUE(WaitUntil([file] { return file->menu() && file->menu()->isVisible(); }));
 
-    QTemporaryDir dir;
-    EXPECT_TRUE(Screenshot(dir.filePath("file-menu.png")));
+    const quelmar_test::ScratchFolder folder;
+    EXPECT_TRUE(Screenshot(QString::fromStdString(folder / "file-menu.png")));
     ASSERT_TRUE(Key("Escape"));
     EXPECT_TRUE(WaitUntil([file] { return !file->menu()->isVisible(); }));
 }

@@ -8,10 +8,11 @@
 #include <sys/stat.h>
 
 #include <QFileInfo>
-#include <QTemporaryDir>
+#include <QDir>
 
 #include "tests/real_files/ChildProgram.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Scratch.h"
 
 namespace real_files {
 namespace {
@@ -29,7 +30,8 @@ constexpr Dialog kDialogs[] = {{"ctrl+s", "Save DIB File"}, {"ctrl+o", "Open"}};
 TEST(DialogsInAnyFolder, AnswerAtOnceAndTheSettingsFolderHoldsOnlyTheProgramsFile)
 {
     ASSERT_TRUE(real_input::WindowManagerRuns());
-    QTemporaryDir fifos;
+    const quelmar_test::ScratchFolder fifosFolder;
+    const QDir fifos(QString::fromStdString(fifosFolder.Path().string()));
     for (const char* name : {"pipe", "pipe.bmp", "pipe.txt"})
         ASSERT_EQ(::mkfifo(fifos.filePath(name).toLocal8Bit().constData(), 0600), 0) << name;
 
@@ -43,7 +45,8 @@ TEST(DialogsInAnyFolder, AnswerAtOnceAndTheSettingsFolderHoldsOnlyTheProgramsFil
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(("in " + c.folder + ", typed '" + c.typed + "'").toStdString());
-        QTemporaryDir settings;
+        const quelmar_test::ScratchFolder settingsFolder;
+        const QDir settings(QString::fromStdString(settingsFolder.Path().string()));
         ChildProgram program(c.folder, settings.path());
         ASSERT_TRUE(program.Started());
         for (const Dialog& dialog : kDialogs) {
@@ -67,8 +70,10 @@ TEST(DialogsInAnyFolder, AnswerAtOnceAndTheSettingsFolderHoldsOnlyTheProgramsFil
 TEST(SettingsFolder, HoldsOnlyTheProgramsOwnFileAfterTheDialogsWereUsed)
 {
     ASSERT_TRUE(real_input::WindowManagerRuns());
-    QTemporaryDir folder;
-    QTemporaryDir settings;
+    const quelmar_test::ScratchFolder folderFolder;
+    const QDir folder(QString::fromStdString(folderFolder.Path().string()));
+    const quelmar_test::ScratchFolder settingsFolder;
+    const QDir settings(QString::fromStdString(settingsFolder.Path().string()));
     {
         ChildProgram program(folder.path(), settings.path());
         ASSERT_TRUE(program.Started());

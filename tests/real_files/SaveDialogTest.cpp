@@ -12,11 +12,11 @@
 #include <filesystem>
 #include <set>
 
-#include "tests/app/AppFixture.h"
-#include "tests/image/Scratch.h"
 #include "tests/real_files/HangLimit.h"
 #include "tests/real_files/ModalSteps.h"
+#include "tests/support/AppFixture.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Scratch.h"
 #include "view/QuelmarView.h"
 
 namespace app_test {

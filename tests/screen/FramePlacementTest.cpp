@@ -2,7 +2,7 @@
 // decoration included.
 #include <QMainWindow>
 
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 namespace app_test {
 namespace {

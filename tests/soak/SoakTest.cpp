@@ -20,8 +20,9 @@
 #include "platform/print/RecordingDc.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
-#include "tests/app/AppFixture.h"
-#include "tests/image/Scratch.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/DialogAnswers.h"
+#include "tests/support/Scratch.h"
 #include "tests/soak/ResidentMemory.h"
 #include "view/QuelmarView.h"
 

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QWidget>
-#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <variant>
@@ -14,6 +13,7 @@
 #include "platform/print/PageDc.h"
 #include "platform/print/RecordingDc.h"
 #include "tests/support/PaletteDisplay.h"
+#include "tests/support/Scratch.h"
 #include "tests/view/ViewWindow.h"
 
 namespace {
@@ -92,7 +92,8 @@ TEST(PaletteDisplayView, TheCapturedAndSavedPictureHoldOnlyPaletteColoursAndAreT
         for (int x = 0; x < width; ++x)
             ASSERT_EQ(DibColour(dib, x, y), shown.pixel(x, y) & 0x00FFFFFFu) << x << "," << y;
 
-    const std::string path = (std::filesystem::temp_directory_path() / "quelmar-palette-view.bmp").string();
+    const quelmar_test::ScratchFolder folder;
+    const std::string path = folder / "palette-view.bmp";
     {
         CFile file;
         ASSERT_TRUE(file.Open(path.c_str(), CFile::modeCreate | CFile::modeWrite));
@@ -100,7 +101,6 @@ TEST(PaletteDisplayView, TheCapturedAndSavedPictureHoldOnlyPaletteColoursAndAreT
         file.Close();
     }
     EXPECT_EQ(FileColours(path), captured);
-    std::filesystem::remove(path);
 }
 
 TEST(PaletteDisplayView, PrintingDrawsTheCaptured32BitPictureAndNeverTouchesThePalette)

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/gl/OpenGL.h"
-#include "tests/gl/BareWindow.h"
+#include "tests/support/BareWindow.h"
 #include "tests/view/ViewProbe.h"
 
 namespace quelmar_test {

@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "platform/gl/OpenGL.h"
-#include "tests/gl/BareWindow.h"
+#include "tests/support/BareWindow.h"
 #include "tests/view/SceneRender.h"
 #include "tests/view/ViewProbe.h"
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/gl/OpenGL.h"
-#include "tests/gl/BareWindow.h"
+#include "tests/support/BareWindow.h"
 #include "view/Shapes.h"
 
 using quelmar_test::BareWindow;

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <QMenu>
 #include <QProcess>
 #include <QTimer>
@@ -19,7 +18,8 @@
 
 #include "platform/framework/CallTrace.h"
 #include "platform/window/KeyboardIndicators.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/Scratch.h"
 
 namespace app_test {
 namespace {
@@ -100,8 +100,9 @@ TEST_F(Keyboard, AcceleratorsOpenTheirDialogs)
 
 TEST_F(Keyboard, CtrlSSavesThroughTheRealDialog)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath("typed");
+    quelmar_test::ScratchFolder folder;
+    const QString folderPath = QString::fromStdString(folder.Path().string());
+    const QString path = QString::fromStdString(folder / "typed");
     // This test answers the boxes itself: the name in the file dialog, Yes
     // to the question whether to create it.
     connect_->stop();
@@ -113,8 +114,8 @@ TEST_F(Keyboard, CtrlSSavesThroughTheRealDialog)
             EXPECT_EQ(files->windowTitle(), "Save DIB File");
             EXPECT_EQ(files->fileMode(), QFileDialog::AnyFile);
             // Typed as a user types it: the folder, then the name in its field.
-            if (QDir(files->directory()) != QDir(dir.path())) {
-                files->setDirectory(dir.path());
+            if (QDir(files->directory()) != QDir(folderPath)) {
+                files->setDirectory(folderPath);
                 return;
             }
             auto* name = files->findChild<QLineEdit*>("fileNameEdit");
@@ -146,7 +147,8 @@ TEST_F(Keyboard, CtrlSOntoAFifoSaysItIsNoRegularFileWithoutOfferingToReplaceIt)
 {
     // Typed whole, and reached only by the appended extension.
     for (const char* typed : {"pipe.bmp", "pipe"}) {
-        QTemporaryDir dir;
+        const quelmar_test::ScratchFolder dirFolder;
+        const QDir dir(QString::fromStdString(dirFolder.Path().string()));
         const std::string fifo = dir.filePath("pipe.bmp").toStdString();
         ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
         connect_->stop();

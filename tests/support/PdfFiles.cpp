@@ -1,10 +1,11 @@
-#include "tests/print/PdfFiles.h"
+#include "tests/support/PdfFiles.h"
 
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <cctype>
 #include <cstdlib>
+
+#include "tests/support/Scratch.h"
 
 namespace print_test {
 
@@ -41,8 +42,8 @@ std::optional<QString> InfoLine(const std::string& pdf, const QString& key)
 
 std::optional<Raster> RasterisePage(const std::string& pdf, int dpi, int width, int height)
 {
-    QTemporaryDir dir;
-    const QString base = dir.filePath(QStringLiteral("page"));
+    const quelmar_test::ScratchFolder folder;
+    const QString base = QString::fromStdString(folder / "page");
     if (!Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
                                           QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-x"),
                                           QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),

@@ -2,11 +2,11 @@
 // Print Setup choice and the application's exit status as they were.
 #pragma once
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/framework/App.h"
 #include "platform/print/PrinterChoice.h"
+#include "tests/support/Scratch.h"
 
 namespace print_test {
 
@@ -22,7 +22,7 @@ public:
         }
     }
 
-    std::string Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)).toStdString(); }
+    std::string Path(const char* name) const { return folder_ / name; }
 
     // Print Setup chose the PDF-file printer writing to `path`.
     static void ChoosePdfFile(const std::string& path, bool greyscale = false)
@@ -36,7 +36,7 @@ public:
     }
 
 private:
-    QTemporaryDir dir_;
+    quelmar_test::ScratchFolder folder_;
     platform::print::PrinterChoice savedChoice_;
 };
 
