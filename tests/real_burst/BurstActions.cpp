@@ -47,10 +47,20 @@ Point InClient(const ManagedWindow& window, int x, int y)
     return {client.x + std::clamp(x, 0, client.width - 1), client.y + std::clamp(y, 0, client.height - 1)};
 }
 
-// A name a person might type into a file name field: letters and digits,
-// never a folder separator or a home folder's tilde.
+// Folders and files a person may type into a file dialog's name field to
+// go there or to save there: the ones that cannot take a file, that hold
+// files no dialog may read to list them, the scratch folder's own. Nothing
+// outside the scratch folder can be written whatever is typed: the program
+// runs confined.
+const std::array kTypedPlaces = {"/proc", "/proc/pic", "/dev", "/", "..", "~", "pictures", "pipe", "notes.txt",
+                                 "sphere.bmp", "/missing/picture"};
+
+// A name a person might type into a file name field: mostly letters and
+// digits with an extension or none, now and then a place from the list above.
 std::string RandomName(StepRandom& random)
 {
+    if (random.Chance(12))
+        return kTypedPlaces[random.Below(static_cast<int>(kTypedPlaces.size()))];
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string name(1, kLetters[random.Below(26)]);
     const int length = random.Between(0, 7);
