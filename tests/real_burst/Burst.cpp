@@ -47,9 +47,9 @@ std::string ReadFile(const std::string& path)
 
 }  // namespace
 
-Burst::Burst(const BurstSettings& settings, Desktop& desktop, const Scratch& scratch, std::string user,
+Burst::Burst(const BurstSettings& settings, Desktop& desktop, const Scratch& scratch, std::vector<std::string> users,
              std::string printServer)
-    : settings_(settings), desktop_(desktop), scratch_(scratch), user_(std::move(user)),
+    : settings_(settings), desktop_(desktop), scratch_(scratch), users_(std::move(users)),
       printServer_(std::move(printServer))
 {
     artifacts_ = settings.artifacts + "/seed-" + std::to_string(settings.seed);
@@ -80,9 +80,12 @@ BurstReport Burst::Run()
 {
     BurstReport report;
     begun_ = std::chrono::steady_clock::now();
+    std::string users;
+    for (const auto& user : users_)
+        users += (users.empty() ? "" : " and ") + (user == "-" ? std::string("ourselves") : user);
     Note("seed " + std::to_string(settings_.seed) + ", " + std::to_string(settings_.seconds) + " s, hang limit " +
-         std::to_string(settings_.hangSeconds) + " s, program " + settings_.program + " as " +
-         (user_ == "-" ? std::string("ourselves") : user_) + ", printing to " + printServer_);
+         std::to_string(settings_.hangSeconds) + " s, program " + settings_.program + " as " + users +
+         " in turn, printing to " + printServer_);
     const auto deadline = begun_ + seconds(settings_.seconds);
     auto record = [&](Fault fault) {
         Note("FAULT: " + fault.what);
@@ -115,10 +118,14 @@ BurstReport Burst::Run()
             record(std::move(*fault));
         } else if (program_) {
             for (const char* key : {"Escape", "Escape", "Escape", "alt+F4"}) {
-                const Scene scene = Scene::Of(desktop_, program_->Pid());
-                if (const ManagedWindow* top = scene.Main() ? scene.Main() : scene.Top(); top && !scene.focused)
+                Scene scene = Scene::Of(desktop_, program_->Pid());
+                if (const ManagedWindow* top = scene.Top(); top && !scene.focused) {
                     desktop_.Activate(top->id);
-                Key(key);
+                    std::this_thread::sleep_for(milliseconds(200));
+                    scene = Scene::Of(desktop_, program_->Pid());
+                }
+                if (scene.focused)
+                    Key(key);
                 std::this_thread::sleep_for(milliseconds(300));
             }
             Note("the burst is over: Escape, Escape, Escape, Alt+F4");
@@ -142,11 +149,13 @@ BurstReport Burst::Run()
 std::optional<Fault> Burst::Start()
 {
     ++starts_;
-    program_ = std::make_unique<ConfinedProgram>(scratch_, user_, printServer_, settings_.program,
+    const std::string& user = users_[static_cast<std::size_t>(starts_ - 1) % users_.size()];
+    program_ = std::make_unique<ConfinedProgram>(scratch_, user, printServer_, settings_.program,
                                                  std::vector<std::string>{}, ProgramLog());
     if (!program_->Started())
         return MakeFault("the program could not be started", {});
-    Note("start " + std::to_string(starts_) + ": pid " + std::to_string(program_->Pid()));
+    Note("start " + std::to_string(starts_) + ": pid " + std::to_string(program_->Pid()) + " as " +
+         (user == "-" ? std::string("ourselves") : user));
     const auto deadline = std::chrono::steady_clock::now() + seconds(settings_.startSeconds);
     while (std::chrono::steady_clock::now() < deadline) {
         if (auto end = program_->Poll()) {

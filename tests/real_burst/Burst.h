@@ -42,7 +42,9 @@ struct BurstReport {
 
 class Burst {
 public:
-    Burst(const BurstSettings& settings, Desktop& desktop, const Scratch& scratch, std::string user,
+    // `users`: who the program runs as, taking turns from one start to the
+    // next (names as confine.sh takes them).
+    Burst(const BurstSettings& settings, Desktop& desktop, const Scratch& scratch, std::vector<std::string> users,
           std::string printServer);
     BurstReport Run();
 
@@ -63,7 +65,7 @@ private:
     const BurstSettings& settings_;
     Desktop& desktop_;
     const Scratch& scratch_;
-    std::string user_;
+    std::vector<std::string> users_;
     std::string printServer_;
     std::unique_ptr<ConfinedProgram> program_;
     int step_ = 0;

@@ -59,7 +59,7 @@ const std::array kTypedPlaces = {"/proc", "/proc/pic", "/dev", "/", "..", "~", "
 // digits with an extension or none, now and then a place from the list above.
 std::string RandomName(StepRandom& random)
 {
-    if (random.Chance(12))
+    if (random.Chance(20))
         return kTypedPlaces[random.Below(static_cast<int>(kTypedPlaces.size()))];
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     std::string name(1, kLetters[random.Below(26)]);
@@ -185,8 +185,9 @@ private:
                 text += "ctrl+a, ";
             }
             const std::string name = RandomName(random_);
-            burst::Type(name);
-            text += "typed \"" + name + "\"";
+            const int delay = random_.Between(20, 150);
+            burst::Type(name, delay);
+            text += "typed \"" + name + "\" (" + std::to_string(delay) + " ms a key)";
             if (random_.Chance(50)) {
                 burst::Key("Return");
                 text += ", Return";

@@ -49,9 +49,9 @@ void Key(const std::string& chord)
     real_input::Xdotool({"key", "--delay", "40", QString::fromStdString(chord)});
 }
 
-void Type(const std::string& text)
+void Type(const std::string& text, int delay)
 {
-    real_input::Xdotool({"type", "--delay", "25", QString::fromStdString(text)});
+    real_input::Xdotool({"type", "--delay", QString::number(delay), QString::fromStdString(text)});
 }
 
 void ReleaseEverything()

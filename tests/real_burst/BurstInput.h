@@ -19,8 +19,9 @@ void Drag(Point from, Point to, int steps, int button = 1);
 void Wheel(Point at, bool away, int notches);
 // One key or chord in xdotool's names: "ctrl+s", "F10", "alt", "Escape".
 void Key(const std::string& chord);
-// Text typed key by key.
-void Type(const std::string& text);
+// Text typed key by key, `delay` milliseconds apart (a person's pace lets
+// completers and file lists catch up between keys).
+void Type(const std::string& text, int delay = 25);
 // Lets go of every button and modifier (after a run that may have been cut
 // short).
 void ReleaseEverything();

@@ -17,7 +17,8 @@ namespace {
 
 // The child's environment: ours, with every folder and service it could
 // write to or talk to replaced by one in the scratch folder.
-std::vector<std::string> ChildEnvironment(const Scratch& scratch, const std::string& printServer)
+std::vector<std::string> ChildEnvironment(const Scratch& scratch, const std::string& user,
+                                          const std::string& printServer)
 {
     std::map<std::string, std::string> variables;
     for (char** entry = environ; *entry; ++entry) {
@@ -25,12 +26,12 @@ std::vector<std::string> ChildEnvironment(const Scratch& scratch, const std::str
         if (equals)
             variables[std::string(*entry, static_cast<std::size_t>(equals - *entry))] = equals + 1;
     }
-    const std::string home = scratch.Home();
+    const std::string home = scratch.Home(user);
     variables["HOME"] = home;
     variables["XDG_CONFIG_HOME"] = home + "/.config";
     variables["XDG_CACHE_HOME"] = home + "/.cache";
     variables["XDG_DATA_HOME"] = home + "/.local/share";
-    variables["XDG_RUNTIME_DIR"] = scratch.Runtime();
+    variables["XDG_RUNTIME_DIR"] = scratch.Runtime(user);
     variables["TMPDIR"] = scratch.Temporary();
     variables["PWD"] = scratch.Work();
     variables["CUPS_SERVER"] = printServer;
@@ -69,7 +70,7 @@ ConfinedProgram::ConfinedProgram(const Scratch& scratch, const std::string& user
     std::vector<std::string> argv = {"bash", QUELMAR_SOURCE_DIR "/tests/real_burst/confine.sh", scratch.Root(), user,
                                      program};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
-    std::vector<std::string> envp = ChildEnvironment(scratch, printServer);
+    std::vector<std::string> envp = ChildEnvironment(scratch, user, printServer);
     std::vector<char*> argvPointers = Pointers(argv);
     std::vector<char*> envpPointers = Pointers(envp);
     const std::string work = scratch.Work();

@@ -1,8 +1,9 @@
 // The program under test as a child process, confined to the scratch folder
 // (confine.sh beside this file: every mount read-only but the scratch folder,
-// and root becomes an ordinary user) and with its home, settings, print
-// server and working folder all in the scratch folder, so that nothing it is
-// told to do reaches a file outside it or another desktop's services.
+// a /dev with only the harmless nodes, and root may become an ordinary user)
+// and with its home, settings, print server and working folder all in the
+// scratch folder, so that nothing it is told to do reaches a file outside it
+// or another desktop's services.
 #pragma once
 
 #include <sys/types.h>

@@ -12,11 +12,13 @@
 //
 // The program cannot reach anything outside its scratch folder, whatever the
 // random input tells it: it runs in a mount namespace where every mount but
-// that folder is read-only, as the user nobody when the burst runs as root,
-// with its home, settings, working folder (where its file dialogs start),
-// temporary files and a private print server's output all in that folder,
-// and with no session bus. Keys go only to the program's own windows and
-// never one the window manager takes (but Alt+F4).
+// that folder is read-only and /dev holds only null, zero, full, random,
+// urandom and tty, with its home, settings, working folder (where its file
+// dialogs start), temporary files and a private print server's output all in
+// that folder, and with no session bus. When the burst runs as root, the
+// program runs as nobody and as root by turns (some folders, /proc among
+// them, hold files only root can open). Keys go only to the program's own
+// windows and never one the window manager takes (but Alt+F4).
 //
 // Run by ctest as real_burst.desktop. Settings, from the environment:
 //   QUELMAR_BURST_SEED=N          replay the burst of seed N (else a new seed, printed)
@@ -24,7 +26,7 @@
 //   QUELMAR_BURST_HANG_SECONDS=N  unanswered this long counts as a hang (10; 30 with sanitizers)
 //   QUELMAR_BURST_START_SECONDS=N time for the main window to show (three hang limits)
 //   QUELMAR_BURST_KEEP_GOING=1    after a fault, start again and go on: find several in one run
-//   QUELMAR_BURST_USER=NAME|-     run the program as NAME, or "-" as ourselves (root: nobody)
+//   QUELMAR_BURST_USER=NAME|-     run the program as NAME only, or "-" as ourselves only
 //   QUELMAR_BURST_PRINT_SERVER=0  no private CUPS queue, only the PDF-file printer
 //   QUELMAR_BURST_PROGRAM=PATH    another quelmar executable
 //   QUELMAR_BURST_ARTIFACTS=DIR   where logs and screenshots go (build/real_burst/seed-N/)
@@ -71,24 +73,33 @@ protected:
         ASSERT_NE(desktop_, nullptr) << "no X display to run on";
         ASSERT_TRUE(desktop_->WindowManagerRuns()) << "no window manager manages the screen";
 
-        user_ = !settings_.user.empty() ? settings_.user : ::geteuid() == 0 ? "nobody" : "-";
-        scratch_ = std::make_unique<Scratch>(user_ == "-" ? std::string() : user_);
+        // As root the program runs in turn as nobody (an ordinary user's
+        // case) and as root (what only root can open); a chosen user alone.
+        const bool root = ::geteuid() == 0;
+        if (!settings_.user.empty())
+            users_ = {settings_.user};
+        else
+            users_ = root ? std::vector<std::string>{"nobody", "-"} : std::vector<std::string>{"-"};
+        scratch_ = std::make_unique<Scratch>(users_.front() == "-" ? std::string() : users_.front());
         ASSERT_TRUE(scratch_->Ready()) << "no scratch folder for the program";
-        std::string said;
-        if (!ConfinementWorks(*scratch_, user_, settings_.program, said) && settings_.user.empty() && user_ != "-") {
-            // Root's build may lie where nobody can read it: then the program
-            // runs as root, still unable to write outside its folder.
-            std::cout << "the program cannot run as " << user_ << " (" << said << "); it runs as root, confined\n";
-            user_ = "-";
+        for (auto user = users_.begin(); user != users_.end();) {
+            std::string said;
+            if (ConfinementWorks(*scratch_, *user, settings_.program, said)) {
+                ++user;
+                continue;
+            }
+            // Root's build may lie where nobody can read it.
+            std::cout << "the program cannot run confined as " << (*user == "-" ? "ourselves" : *user) << ": "
+                      << said << "\n";
+            user = users_.erase(user);
         }
-        ASSERT_TRUE(ConfinementWorks(*scratch_, user_, settings_.program, said))
-            << "the program cannot be run confined to its scratch folder: " << said;
+        ASSERT_FALSE(users_.empty()) << "the program cannot be run confined to its scratch folder";
     }
 
     BurstSettings settings_;
     std::unique_ptr<Desktop> desktop_;
     std::unique_ptr<Scratch> scratch_;
-    std::string user_;
+    std::vector<std::string> users_;  // who the program runs as, in turn
 };
 
 // The check that the burst relies on for "never stops answering" must see a
@@ -96,7 +107,7 @@ protected:
 // again once it goes on.
 TEST_F(RealBurst, APausedProgramIsSeenNotToAnswer)
 {
-    ConfinedProgram program(*scratch_, user_, scratch_->Root() + "/no-print-server", settings_.program, {},
+    ConfinedProgram program(*scratch_, users_.front(), scratch_->Root() + "/no-print-server", settings_.program, {},
                             scratch_->Logs() + "/paused.log");
     ASSERT_TRUE(program.Started());
     const ManagedWindow* main = nullptr;
@@ -125,7 +136,7 @@ TEST_F(RealBurst, RandomInputNeitherKillsNorHangsTheProgram)
     if (!printServer.Runs())
         std::cout << "no private print queue (" << printServer.Absence() << "): the PDF-file printer only\n";
 
-    Burst burst(settings_, *desktop_, *scratch_, user_, printServer.Address());
+    Burst burst(settings_, *desktop_, *scratch_, users_, printServer.Address());
     const BurstReport report = burst.Run();
     std::cout << report.steps << " actions, " << report.starts << " starts, " << report.normalQuits
               << " normal quits, " << report.faults.size() << " faults; slowest answer " << report.slowestAnswerMs

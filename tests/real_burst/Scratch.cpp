@@ -39,19 +39,30 @@ bool GiveTo(const fs::path& path, uid_t user, gid_t group)
 
 }  // namespace
 
+bool Scratch::MakeHome(const std::string& user)
+{
+    std::error_code error;
+    bool made = true;
+    for (const char* folder : {"/.config", "/.cache", "/.local/share"})
+        made = fs::create_directories(Home(user) + folder, error) && made;
+    made = fs::create_directories(Runtime(user), error) && made;
+    return made && ::chmod(Runtime(user).c_str(), 0700) == 0;
+}
+
 Scratch::Scratch(const std::string& owner)
 {
     std::error_code error;
     std::string root = (fs::temp_directory_path(error) / "quelmar-burst-XXXXXX").string();
     if (error || !::mkdtemp(root.data()))
         return;
+    root_ = root;
     // Whoever the program runs as must reach its folders through this one.
     ::chmod(root.c_str(), 0755);
-    bool made = true;
-    for (const char* folder : {"home/.config", "home/.cache", "home/.local/share", "runtime", "tmp", "work/pictures",
-                               "logs"})
+    bool made = MakeHome("-") && (owner.empty() || MakeHome(owner));
+    for (const char* folder : {"tmp", "work/pictures", "logs"})
         made = fs::create_directories(fs::path(root) / folder, error) && made;
-    ::chmod((root + "/runtime").c_str(), 0700);
+    // Shared by every user, as /tmp is.
+    made = ::chmod((root + "/tmp").c_str(), 01777) == 0 && made;
     WriteEmptyPicture(root + "/work/sphere.bmp");
     std::ofstream(root + "/work/notes.txt") << "A note that is not a picture.\n";
     made = ::mkfifo((root + "/work/pipe").c_str(), 0644) == 0 && made;
@@ -63,16 +74,16 @@ Scratch::Scratch(const std::string& owner)
     if (made && !owner.empty()) {
         const passwd* user = ::getpwnam(owner.c_str());
         made = user != nullptr;
-        for (const char* part : {"home", "runtime", "tmp", "work"})
-            made = made && GiveTo(fs::path(root) / part, user->pw_uid, user->pw_gid);
+        for (const std::string& part : {Home(owner), Runtime(owner), Work()})
+            made = made && GiveTo(part, user->pw_uid, user->pw_gid);
+        // Readable by its owner alone, as the server's own copy is.
         if (made && !cookie_.empty())
             made = ::chown(cookie_.c_str(), user->pw_uid, user->pw_gid) == 0;
     }
     if (!made) {
         fs::remove_all(root, error);
-        return;
+        root_.clear();
     }
-    root_ = root;
 }
 
 std::string Scratch::Inventory() const
@@ -95,7 +106,12 @@ std::string Scratch::Inventory() const
         return files;
     };
     inventory += std::to_string(count(Work(), false)) + " files in the working folder, ";
-    inventory += std::to_string(count(Home(), true)) + " in home, ";
+    int inHomes = 0;
+    for (const auto& entry : fs::directory_iterator(root_, error)) {
+        if (entry.path().filename().string().rfind("home-", 0) == 0)
+            inHomes += count(entry.path().string(), true);
+    }
+    inventory += std::to_string(inHomes) + " in its homes, ";
     inventory += std::to_string(count(Printing() + "/pdf", false)) + " printed by the print server";
     return inventory;
 }

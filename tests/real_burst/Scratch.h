@@ -1,6 +1,7 @@
-// The folder the program under test may write into, and nothing else: its
-// home, settings, caches, run-time and temporary folders, the working folder
-// where its file dialogs start, and a private print server's spool. A few
+// The folder the program under test may write into, and nothing else: a
+// home (with settings and caches) and a run-time folder for each user it runs
+// as, a temporary folder, the working folder where its file dialogs start,
+// and a private print server's spool. A few
 // things a user's folder holds lie in the working folder from the start: a
 // picture, a text file, a subfolder and a FIFO (which no dialog may block on).
 // Everything goes when the object does.
@@ -14,8 +15,9 @@ namespace burst {
 
 class Scratch {
 public:
-    // `owner`: the user the program will run as, who must own its folders;
-    // empty for whoever we are. Check Ready() before use.
+    // `owner`: an ordinary user the program may run as besides ourselves,
+    // who gets a home and owns the working folder; empty for none. Check
+    // Ready() before use.
     explicit Scratch(const std::string& owner);
     ~Scratch();
     Scratch(const Scratch&) = delete;
@@ -23,9 +25,10 @@ public:
 
     bool Ready() const { return !root_.empty(); }
     const std::string& Root() const { return root_; }
-    std::string Home() const { return root_ + "/home"; }
+    // `user` as confine.sh names it: a user name, or "-" for ourselves.
+    std::string Home(const std::string& user) const { return root_ + "/home-" + Name(user); }
+    std::string Runtime(const std::string& user) const { return root_ + "/runtime-" + Name(user); }
     std::string Work() const { return root_ + "/work"; }  // the working folder
-    std::string Runtime() const { return root_ + "/runtime"; }
     std::string Temporary() const { return root_ + "/tmp"; }
     std::string Logs() const { return root_ + "/logs"; }   // ours: the program cannot write here
     std::string Printing() const { return root_ + "/cups"; }
@@ -38,6 +41,9 @@ public:
     std::string Inventory() const;
 
 private:
+    static std::string Name(const std::string& user) { return user == "-" ? "self" : user; }
+    bool MakeHome(const std::string& user);
+
     std::string root_;
     std::string cookie_;
 };
