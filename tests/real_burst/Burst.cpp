@@ -215,7 +215,7 @@ std::optional<Fault> Burst::Ended(const ProgramEnd& end)
 {
     const std::string report = SanitizerReport(ProgramLog());
     if (end.signalled) {
-        std::string details = BacktraceOfCore(settings_.program, scratch_.Work());
+        std::string details = BacktraceOfCore(settings_.program, scratch_.Root());
         if (!report.empty())
             details = report + "\n" + details;
         return MakeFault("died by signal " + SignalName(end.code), details);

@@ -48,8 +48,10 @@ std::string BacktraceOfRunning(pid_t pid)
 
 std::string BacktraceOfCore(const std::string& program, const std::string& folder)
 {
+    // The core lands in the program's working folder, which its file
+    // dialogs may have moved to a subfolder.
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
+    for (const auto& entry : fs::recursive_directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
         if (!entry.is_regular_file(error) || (name != "core" && name.rfind("core.", 0) != 0))
             continue;

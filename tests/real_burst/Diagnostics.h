@@ -12,8 +12,9 @@ namespace burst {
 // The user-interface thread's backtrace, then every thread's, of a running
 // process; empty without gdb.
 std::string BacktraceOfRunning(pid_t pid);
-// The backtrace in the core a crashed program left in `folder` (which is
-// then removed); empty when there is none or no gdb.
+// The backtrace in the core a crashed program left in `folder` or below it
+// (the core is then removed); empty when there is none (its working folder
+// was read-only) or no gdb.
 std::string BacktraceOfCore(const std::string& program, const std::string& folder);
 // The first report of AddressSanitizer, LeakSanitizer or
 // UndefinedBehaviorSanitizer in a log; empty when there is none.
