@@ -113,7 +113,7 @@ BurstReport Burst::Run()
 
     // The end: a program still running is closed as a person would, so that
     // what it does on quitting (and the leak check then) is checked too.
-    if (program_ && (report.faults.empty() || settings_.keepGoing)) {
+    if (program_) {
         if (auto fault = Check()) {
             record(std::move(*fault));
         } else if (program_) {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <sstream>
 
 #include "tests/real_burst/BurstInput.h"
 
@@ -246,7 +245,8 @@ private:
             return InClient(main, random_.Between(0, width - 1),
                             random_.Between(height - kStatusBarHeight - 12, height - kStatusBarHeight));
         case 5:
-            return InClient(main, random_.Between(0, width - 1), random_.Between(height - kStatusBarHeight, height - 1));
+            return InClient(main, random_.Between(0, width - 1),
+                            random_.Between(height - kStatusBarHeight, height - 1));
         default: {
             const Rect screen = desktop_.Screen();
             return {random_.Below(screen.width), random_.Below(screen.height)};
@@ -287,9 +287,11 @@ private:
             return ClickAt("view", inView, 1, 2);
         case 9:
             return DragFrom("toolbar grip", GripOnSomeEdge(main), DropPoint(main));
-        case 10:
-            return DragFrom(random_.Chance(50) ? "toolbar" : "status bar",
-                            random_.Chance(50) ? inTopBand : inStatusBar, DropPoint(main));
+        case 10: {
+            const bool fromToolbar = random_.Chance(50);
+            return DragFrom(fromToolbar ? "toolbar" : "status bar", fromToolbar ? inTopBand : inStatusBar,
+                            DropPoint(main));
+        }
         case 11:
             return DragFrom("view", inView, DropPoint(main));
         case 12: {
@@ -341,8 +343,9 @@ private:
                                                         std::max(bar.frame.width / 2, bar.frame.width - 40)),
                           bar.frame.y + std::max(1, titleHeight / 2)};
         const ManagedWindow* main = scene_.Main();
-        const Point anywhere = main ? DropPoint(*main)
-                                    : Point{random_.Below(desktop_.Screen().width), random_.Below(desktop_.Screen().height)};
+        const Rect screen = desktop_.Screen();
+        const Point anywhere =
+            main ? DropPoint(*main) : Point{random_.Below(screen.width), random_.Below(screen.height)};
         switch (random_.Weighted({30, 10, 20, 15, 15, 10})) {
         case 0:
             return DragFrom("floating toolbar's title", title, anywhere, true);

@@ -25,8 +25,8 @@ void Click(Point at, int button, int count)
 
 void Drag(Point from, Point to, int steps, int button)
 {
-    QStringList arguments = QStringList{"mousemove"} + At(from) +
-                            QStringList{"sleep", Seconds(40), "mousedown", QString::number(button), "sleep", Seconds(60)};
+    QStringList arguments = QStringList{"mousemove"} + At(from);
+    arguments += QStringList{"sleep", Seconds(40), "mousedown", QString::number(button), "sleep", Seconds(60)};
     steps = steps < 1 ? 1 : steps;
     for (int step = 1; step <= steps; ++step) {
         const Point point{from.x + (to.x - from.x) * step / steps, from.y + (to.y - from.y) * step / steps};

@@ -20,7 +20,8 @@ std::string Gdb(const QStringList& arguments)
         return {};
     QProcess process;
     process.setProcessChannelMode(QProcess::MergedChannels);
-    process.start(gdb, QStringList{"-q", "-batch", "-nx", "-ex", "set pagination off", "-ex", "set width 0"} + arguments);
+    const QStringList quiet = {"-q", "-batch", "-nx", "-ex", "set pagination off", "-ex", "set width 0"};
+    process.start(gdb, quiet + arguments);
     if (!process.waitForFinished(120000)) {
         process.kill();
         process.waitForFinished(5000);

@@ -35,7 +35,8 @@
 //   QUELMAR_BURST_SEED=N QUELMAR_BURST_SECONDS=150 bash tests/desktop/xvfb-wm-exec.sh
 //       build/tests/test_real_burst --gtest_filter='*RandomInput*'
 // (one command line).
-// The same seed makes the same choices in the same states; a replay may part
+// The same seed makes the same choices in the same states (with the same
+// build: the seed fixes the draws, the compiler their order); a replay may part
 // from the first run where timing changed what was on the screen, so the
 // failure also lists its last actions, and build/real_burst/seed-N/ keeps
 // every action, the program's output, a screenshot and a backtrace.
