@@ -15,7 +15,7 @@ struct BurstSettings {
     int hangSeconds = 10;         // unanswered this long, the program counts as hung
     int startSeconds = 30;        // the main window must show within this
     bool keepGoing = false;       // after a fault, note it, start the program again and go on
-    std::string user;             // who the program runs as; empty: nobody when we are root
+    std::string user;             // the one user the program runs as; empty: nobody and root by turns as root
     bool printServer = true;      // a private CUPS queue beside the PDF-file printer
     std::string program;          // the quelmar executable
     std::string artifacts;        // where a failed run leaves its logs and screenshots
