@@ -6,28 +6,18 @@
 
 namespace platform {
 
-std::string UsageText(const std::string& programName)
+namespace {
+
+// The three forms of the command line, which --help and every refusal show.
+std::string UsageLines(const std::string& programName)
 {
     return "Usage: " + programName + " [FILE]\n"
            "       " + programName + " /p FILE\n"
-           "       " + programName + " /pt FILE PRINTER\n"
-           "\n"
-           "Shows the picture; opens FILE as its document when one is given.\n"
-           "\n"
-           "  /p FILE             print FILE's page on the chosen or default printer, then end\n"
-           "  /pt FILE PRINTER    print FILE's page on PRINTER, then end\n"
-           "  --help              show this help and end\n"
-           "  --version           show the version and end\n"
-           "\n"
-           "Qt's own options (for example -platform NAME) are accepted too.\n";
+           "       " + programName + " /pt FILE PRINTER\n";
 }
 
-namespace {
-
-bool IsSwitch(const std::string& argument)
-{
-    return argument.size() > 1 && (argument[0] == '-' || argument[0] == '/');
-}
+// The framework's switches, which may be written with '/' as well as '-'.
+bool IsFrameworkSwitch(const std::string& name) { return name == "p" || name == "pt"; }
 
 // Switches are matched without their leading '/' or '-', case-insensitively,
 // as the framework does.
@@ -39,14 +29,44 @@ std::string SwitchName(const std::string& argument)
     return name;
 }
 
+// A '-' argument is always a switch (known or not); a '/' argument only when
+// it names one of the framework's switches, so that /etc or /picture.qlm, a
+// file right under the root, is a path.
+bool IsSwitch(const std::string& argument)
+{
+    if (argument.size() < 2)
+        return false;
+    if (argument[0] == '-')
+        return true;
+    return argument[0] == '/' && IsFrameworkSwitch(SwitchName(argument));
+}
+
 void Fail(CCommandLineInfo& info, CommandLineText& text, const std::string& programName, const std::string& why)
 {
     info.m_nShellCommand = CCommandLineInfo::AppExit;
     info.m_nExitCode = 2;
-    text.err += programName + ": " + why + "\nTry '" + programName + " --help' for more information.\n";
+    text.err += programName + ": " + why + "\n" + UsageLines(programName) + "Try '" + programName +
+                " --help' for more information.\n";
 }
 
 }  // namespace
+
+std::string UsageText(const std::string& programName)
+{
+    return UsageLines(programName) +
+           "\n"
+           "Shows the picture; opens FILE as its document when one is given.\n"
+           "\n"
+           "  /p FILE             print FILE's page on the chosen or default printer, then end\n"
+           "  /pt FILE PRINTER    print FILE's page on PRINTER, then end\n"
+           "  --help              show this help and end\n"
+           "  --version           show the version and end\n"
+           "  --                  every argument after it is a file\n"
+           "\n"
+           "/p and /pt may also be written -p and -pt, in any case. Any other argument\n"
+           "that starts with '/' is a path (/etc, /picture.qlm), never a switch.\n"
+           "Qt's own options (for example -platform NAME) are accepted too.\n";
+}
 
 CommandLineText ParseArguments(const std::vector<std::string>& arguments, CCommandLineInfo& info)
 {
@@ -63,9 +83,7 @@ CommandLineText ParseArguments(const std::vector<std::string>& arguments, CComma
     bool onlyFiles = false;
     for (std::size_t i = 1; i < arguments.size(); ++i) {
         const std::string& argument = arguments[i];
-        // An absolute path is a file, not a switch, although it starts with '/'.
-        const bool looksLikePath = argument.size() > 1 && argument[0] == '/' && argument.find('/', 1) != std::string::npos;
-        if (onlyFiles || !IsSwitch(argument) || looksLikePath) {
+        if (onlyFiles || !IsSwitch(argument)) {
             files.push_back(argument);
             continue;
         }
@@ -96,9 +114,20 @@ CommandLineText ParseArguments(const std::vector<std::string>& arguments, CComma
         }
     }
 
+    // An empty argument names no file: it is not taken for the current folder.
+    if (!files.empty() && files[0].empty()) {
+        Fail(info, text, programName, "the file's name is empty");
+        return text;
+    }
     if (printTo) {
         if (files.size() != 2) {
             Fail(info, text, programName, "/pt needs a file and a printer");
+            return text;
+        }
+        // An empty name names no printer: printing silently on the default
+        // one instead would put the page where the user did not say.
+        if (files[1].empty()) {
+            Fail(info, text, programName, "/pt needs a printer's name; the name given is empty");
             return text;
         }
         info.m_nShellCommand = CCommandLineInfo::FilePrintTo;

@@ -37,6 +37,16 @@ TEST(CommandLine, ShellCommands)
         {{"-p", "page.qlm"}, CCommandLineInfo::FilePrint, "page.qlm", ""},
         {{"/pt", "page.qlm", "Office PDF"}, CCommandLineInfo::FilePrintTo, "page.qlm", "Office PDF"},
         {{"--", "-odd-name"}, CCommandLineInfo::FileOpen, "-odd-name", ""},
+        {{"/PT", "page.qlm", "Office PDF"}, CCommandLineInfo::FilePrintTo, "page.qlm", "Office PDF"},
+        // A slash argument that is not one of the framework's switches is a
+        // path: a folder or a file right under the root.
+        {{"/etc"}, CCommandLineInfo::FileOpen, "/etc", ""},
+        {{"/picture.qlm"}, CCommandLineInfo::FileOpen, "/picture.qlm", ""},
+        {{"/x"}, CCommandLineInfo::FileOpen, "/x", ""},
+        {{"/help"}, CCommandLineInfo::FileOpen, "/help", ""},
+        {{"/p", "/etc"}, CCommandLineInfo::FilePrint, "/etc", ""},
+        {{"/pt", "/pictures", "/office"}, CCommandLineInfo::FilePrintTo, "/pictures", "/office"},
+        {{"/"}, CCommandLineInfo::FileOpen, "/", ""},
     };
     for (const Case& c : cases) {
         const Parsed parsed = Parse(c.arguments);
@@ -65,7 +75,8 @@ TEST(CommandLine, HelpAndVersionAnswerAndEnd)
 TEST(CommandLine, UnusableLinesEndWithStatusTwo)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frobnicate"}, {"/x"}, {"/p"}, {"/pt", "only-file"}, {"a.qlm", "b.qlm"}, {"/pt", "a", "b", "c"},
+        {"--frobnicate"}, {"-x"}, {"/p"}, {"/pt", "only-file"}, {"a.qlm", "b.qlm"}, {"/pt", "a", "b", "c"},
+        {"/etc", "/tmp"}, {"/pt", "page.qlm", ""}, {"/pt", "", "Office PDF"},
     };
     for (const auto& arguments : cases) {
         const Parsed parsed = Parse(arguments);
@@ -73,6 +84,9 @@ TEST(CommandLine, UnusableLinesEndWithStatusTwo)
         EXPECT_EQ(parsed.info.m_nExitCode, 2);
         EXPECT_NE(parsed.text.err.find("quelmar: "), std::string::npos);
         EXPECT_NE(parsed.text.err.find("--help"), std::string::npos);
+        // The refusal shows the usage, as --help begins.
+        EXPECT_NE(parsed.text.err.find("Usage: quelmar [FILE]"), std::string::npos) << parsed.text.err;
+        EXPECT_NE(parsed.text.err.find("/pt FILE PRINTER"), std::string::npos);
         EXPECT_TRUE(parsed.text.out.empty());
     }
 }
