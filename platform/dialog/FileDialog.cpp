@@ -8,6 +8,7 @@
 #include "platform/dialog/FileDialogColumns.h"
 #include "platform/dialog/FilePrompts.h"
 #include "platform/dialog/NameOnlyIconProvider.h"
+#include "platform/dialog/Unattended.h"
 #include "platform/framework/Wnd.h"
 
 IMPLEMENT_DYNAMIC(CFileDialog, CObject)
@@ -182,6 +183,8 @@ int CFileDialog::DoModal()
     request.flags = m_ofn.Flags;
     request.defaultExtension = m_ofn.lpstrDefExt ? m_ofn.lpstrDefExt : "";
 
+    if (!Responder() && CancelUnanswerable(request.title))
+        return IDCANCEL;
     QWidget* parent = m_pParentWnd ? m_pParentWnd->GetWidget() : QApplication::activeWindow();
     std::string chosen;
     for (;;) {

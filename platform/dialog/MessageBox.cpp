@@ -3,14 +3,19 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <cstdio>
 
+#include "platform/dialog/Unattended.h"
 #include "platform/framework/String.h"
+#include "platform/resource/QtImages.h"
 
 namespace platform::dialog {
 namespace {
 
 // The string resource that holds the application's name.
 constexpr UINT kApplicationTitleId = 57344;
+// The icon of the application's resource set, which its frame carries too.
+constexpr std::uint16_t kApplicationIconId = 128;
 
 MessageBoxResponder& Responder()
 {
@@ -48,10 +53,36 @@ std::vector<ButtonChoice> ButtonsFor(UINT type)
     }
 }
 
+// Every box carries the application's icon, as the frame does.
+QIcon ApplicationIcon() { return res::LoadIcon(kApplicationIconId); }
+
+const char* ButtonName(int result)
+{
+    switch (result) {
+    case IDCANCEL: return "Cancel";
+    case IDNO: return "No";
+    case IDABORT: return "Abort";
+    default: return "OK";
+    }
+}
+
+// With nobody to answer, the text goes where a script or its log sees it,
+// and the box takes the answer that changes nothing.
+int AnswerOnErrorStream(const MessageBoxRequest& request)
+{
+    const int answer = SafeAnswer(request.type);
+    std::fprintf(stderr, "quelmar: %s\n", request.text.c_str());
+    if (ButtonsFor(request.type).size() > 1)
+        std::fprintf(stderr, "quelmar: answered %s: there is no screen to ask on\n", ButtonName(answer));
+    std::fflush(stderr);
+    return answer;
+}
+
 int ShowOnScreen(const MessageBoxRequest& request)
 {
     QMessageBox box(IconFor(request.type), QString::fromStdString(request.caption),
                     QString::fromStdString(request.text), QMessageBox::NoButton, QApplication::activeWindow());
+    box.setWindowIcon(ApplicationIcon());
     const std::vector<ButtonChoice> choices = ButtonsFor(request.type);
     for (const ButtonChoice& choice : choices)
         box.addButton(choice.button);
@@ -96,5 +127,7 @@ int AfxMessageBox(LPCTSTR lpszText, UINT nType, UINT)
     const MessageBoxRequest request{ApplicationTitle(), lpszText ? lpszText : "", nType};
     if (Responder())
         return Responder()(request);
+    if (NoOneCanAnswer())
+        return AnswerOnErrorStream(request);
     return ShowOnScreen(request);
 }

@@ -166,11 +166,18 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 {
     platform::TraceCall("ProcessShellCommand");
     switch (rCmdInfo.m_nShellCommand) {
+    // A start that fails ends the program with a status that says so.
     case CCommandLineInfo::FileNew:
         OnFileNew();
+        if (!m_pMainWnd)
+            m_nExitCode = 1;
         return m_pMainWnd != nullptr;
     case CCommandLineInfo::FileOpen:
-        return OpenDocumentFile(rCmdInfo.m_strFileName) != nullptr;
+        if (OpenDocumentFile(rCmdInfo.m_strFileName) == nullptr) {
+            m_nExitCode = 1;
+            return FALSE;
+        }
+        return TRUE;
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo: {
         // The page is printed with the main window hidden, and then the

@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/dialog/DialogBuilder.h"
+#include "platform/dialog/Unattended.h"
 #include "platform/framework/App.h"
 #include "platform/resource/ResourceLoaders.h"
 
@@ -57,6 +58,8 @@ int CDialog::DoModal()
         platform::res::LoadDialog(static_cast<std::uint16_t>(m_nIDTemplate));
     if (!dialogTemplate || m_hWnd)
         return -1;
+    if (platform::dialog::CancelUnanswerable(dialogTemplate->caption))
+        return IDCANCEL;
     CWnd* parent = m_pParentWnd;
     if (!parent) {
         if (CWinApp* app = AfxGetApp())

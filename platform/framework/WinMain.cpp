@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "platform/dialog/Unattended.h"
 #include "platform/framework/App.h"
 #include "platform/framework/CommandLine.h"
 #include "platform/framework/QtWidgetState.h"
@@ -61,6 +62,9 @@ int AfxWinMain(int argc, char** argv)
 
     QApplication qtApp(argc, argv);
     platform::KeepQtWidgetStateOutOfSettings();
+    // On a platform with no screen nobody can answer a window: the program
+    // must end its commands by itself.
+    platform::dialog::SetNoOneCanAnswer(platform::dialog::PlatformHasNoScreen());
     // Qt has taken its own options out of the arguments.
     for (const QString& argument : QCoreApplication::arguments())
         app->m_arguments.push_back(argument.toStdString());

@@ -2,6 +2,8 @@
 
 #include <QDialog>
 
+#include "platform/dialog/Unattended.h"
+
 namespace platform::print {
 
 namespace {
@@ -18,6 +20,8 @@ int RunDialog(QDialog& dialog)
 {
     if (const DialogRunner& runner = CurrentRunner())
         return runner(dialog);
+    if (dialog::CancelUnanswerable(dialog.windowTitle().toStdString()))
+        return QDialog::Rejected;
     return dialog.exec();
 }
 

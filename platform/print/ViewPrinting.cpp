@@ -8,6 +8,7 @@
 
 #include "platform/core/CommandIds.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/dialog/Unattended.h"
 #include "platform/framework/App.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/View.h"
@@ -16,6 +17,7 @@
 #include "platform/print/PainterDc.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
+#include "platform/print/PrintServer.h"
 
 namespace {
 
@@ -68,7 +70,12 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         if (dialog.GetDefaults(named))
             return TRUE;
         if (!named.IsEmpty()) {
-            ReportFailure(*pInfo, "there is no printer named \"" + named.Str() + "\"");
+            ReportFailure(*pInfo, platform::print::NoSuchPrinterMessage(named.Str()));
+            return FALSE;
+        }
+        // With nobody to pick a printer the print cannot go on.
+        if (platform::dialog::NoOneCanAnswer()) {
+            ReportFailure(*pInfo, platform::print::NoDefaultPrinterMessage());
             return FALSE;
         }
         // No printer is available without asking: the user picks one.

@@ -86,9 +86,14 @@ TEST_P(PrintCommand, PrintsOnePageOrNothing)
     if (c.printed)
         EXPECT_EQ(PageCount(pdf), 1);
     EXPECT_EQ(AfxGetApp()->m_nExitCode, c.exitCode);
-    if (*c.commandLinePrinter)
-        EXPECT_NE(errors.find(std::string("no printer named \"") + c.commandLinePrinter + "\""), std::string::npos)
+    // The suite has no print server: the message says so, and which.
+    if (*c.commandLinePrinter) {
+        EXPECT_NE(errors.find(std::string("the printer \"") + c.commandLinePrinter + "\""), std::string::npos)
             << errors;
+        EXPECT_NE(errors.find("the print server /nonexistent/quelmar-print-tests/cups.sock cannot be reached"),
+                  std::string::npos)
+            << errors;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Commands, PrintCommand, ::testing::ValuesIn(kCommandCases),
