@@ -1,10 +1,16 @@
 #include "platform/frame/FrameMenus.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <algorithm>
+#include <functional>
 
+#include "platform/frame/MenuBarKeys.h"
+#include "platform/frame/MenuStyle.h"
+#include "platform/frame/PromptingMenu.h"
 #include "platform/framework/App.h"
 #include "platform/framework/CommandStrings.h"
 #include "platform/framework/Frame.h"
@@ -12,14 +18,45 @@
 
 namespace platform::frame {
 
-FrameMenus::FrameMenus(QMainWindow* window, const res::MenuTemplate& menu, CFrameWnd* frame) : frame_(frame)
+namespace {
+
+// While one of the menus is open the message pane is the menu's: it shows
+// the prompt of the item highlighted, which each popup reports itself. Every
+// other status tip is dropped meanwhile: Qt's own for the menus (the empty
+// one it sends when the pointer leaves a menu, for one, would wipe the prompt
+// of the item still highlighted), and a toolbar button's that the opening
+// menu covers.
+class MenuOwnsMessagePane : public QObject {
+public:
+    MenuOwnsMessagePane(QObject* parent, std::function<bool()> menuOpen)
+        : QObject(parent), menuOpen_(std::move(menuOpen))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::StatusTip && menuOpen_();
+    }
+
+private:
+    std::function<bool()> menuOpen_;
+};
+
+}  // namespace
+
+FrameMenus::FrameMenus(QMainWindow* window, const res::MenuTemplate& menu, CFrameWnd* frame)
+    : frame_(frame), style_(new MenuStyle)
 {
     QMenuBar* bar = window->menuBar();
+    style_->setParent(bar);
+    bar->setStyle(style_);
+    window->installEventFilter(new MenuOwnsMessagePane(bar, [this] { return AnyPopupOpen(); }));
     bar->clear();
     for (const res::MenuItem& item : menu.items) {
         if (item.IsPopup()) {
-            QMenu* popup = bar->addMenu(QString::fromStdString(item.text));
-            popups_.push_back(popup);
+            QMenu* popup = AddPopup(QString::fromStdString(item.text), bar);
+            bar->addMenu(popup);
             AddItems(popup, item.children);
         } else if (!item.IsSeparator()) {
             // A command right on the menu bar.
@@ -30,16 +67,39 @@ FrameMenus::FrameMenus(QMainWindow* window, const res::MenuTemplate& menu, CFram
             commandActions_.push_back(action);
         }
     }
+    AddMenuBarKey(window);
 }
 
 FrameMenus::~FrameMenus() = default;
+
+bool FrameMenus::AnyPopupOpen() const
+{
+    return std::any_of(popups_.begin(), popups_.end(), [](const QMenu* popup) { return popup->isVisible(); });
+}
+
+QMenu* FrameMenus::AddPopup(const QString& title, QWidget* parent)
+{
+    auto* popup = new PromptingMenu(title, parent, [this](QAction* highlighted) { ShowPrompt(highlighted); });
+    popup->setStyle(style_);
+    popups_.push_back(popup);
+    return popup;
+}
+
+void FrameMenus::ShowPrompt(QAction* highlighted)
+{
+    const QString prompt = highlighted ? highlighted->statusTip() : QString();
+    if (prompt.isEmpty())
+        frame_->SetMessageText(AFX_IDS_IDLEMESSAGE);
+    else
+        frame_->SetMessageText(prompt.toUtf8().constData());
+}
 
 void FrameMenus::AddItems(QMenu* menu, const std::vector<res::MenuItem>& items)
 {
     for (const res::MenuItem& item : items) {
         if (item.IsPopup()) {
-            QMenu* popup = menu->addMenu(QString::fromStdString(item.text));
-            popups_.push_back(popup);
+            QMenu* popup = AddPopup(QString::fromStdString(item.text), menu);
+            menu->addMenu(popup);
             AddItems(popup, item.children);
             continue;
         }

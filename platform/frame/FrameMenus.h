@@ -5,12 +5,16 @@
 
 #include <vector>
 
+#include <QString>
+
 #include "platform/core/Types.h"
 
 class CFrameWnd;
 class QAction;
 class QMainWindow;
 class QMenu;
+class QStyle;
+class QWidget;
 
 namespace platform::res {
 struct MenuTemplate;
@@ -33,10 +37,15 @@ public:
     std::vector<QMenu*> Popups() const { return popups_; }
 
 private:
+    QMenu* AddPopup(const QString& title, QWidget* parent);
+    bool AnyPopupOpen() const;
     void AddItems(QMenu* menu, const std::vector<res::MenuItem>& items);
+    // The message pane shows the prompt of the item highlighted, greyed or not.
+    void ShowPrompt(QAction* highlighted);
     void UpdateRecentFiles(QMenu* menu, QAction* placeholder);
 
     CFrameWnd* frame_;
+    QStyle* style_;
     std::vector<QMenu*> popups_;
     std::vector<QAction*> commandActions_;
     std::vector<QAction*> recentFileActions_;

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QToolBar>
+#include <algorithm>
 
 #include "platform/frame/FloatingToolbar.h"
 #include "platform/framework/Frame.h"
@@ -192,6 +193,14 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget)
 
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// Each pane keeps this many pixels clear between its border and its text, on
+// either side, as the framework's status bar does.
+constexpr int kPanePadding = 3;
+
+}  // namespace
+
 CStatusBar::CStatusBar() = default;
 CStatusBar::~CStatusBar() = default;
 
@@ -227,15 +236,20 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
         pane->setObjectName(QStringLiteral("pane%1").arg(i));
         CString text;
         if (id != ID_SEPARATOR) {
-            // An indicator is as wide as its text, so that it does not jump
-            // when the key state changes.
+            // An indicator is as wide as its text with the pane's padding,
+            // so that it does not jump when the key state changes.
             if (!text.LoadString(id))
                 allLoaded = FALSE;
             pane->setText(QString::fromStdString(text.Str()));
-            pane->setMinimumWidth(pane->sizeHint().width());
             pane->setAlignment(Qt::AlignCenter);
             pane->setFrameShape(QFrame::Panel);
             pane->setFrameShadow(QFrame::Sunken);
+            pane->setContentsMargins(kPanePadding, 0, kPanePadding, 0);
+            // The glyphs' ink may reach past the text's advance (an L's foot,
+            // a smoothed edge): the pane is as wide as the one or the other.
+            const int ink = pane->fontMetrics().boundingRect(pane->text()).width() +
+                            2 * (kPanePadding + pane->frameWidth());
+            pane->setMinimumWidth(std::max(pane->sizeHint().width(), ink));
             statusBar->addPermanentWidget(pane);
         } else {
             // The message pane starts with the idle message.

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -10,48 +11,51 @@ namespace platform {
 
 namespace {
 
-QMargins FrameMarginsOf(QWidget* window)
+QMargins FrameMarginsOf(const QWidget* window)
 {
     QWindow* handle = window->windowHandle();
     return handle ? handle->frameMargins() : QMargins();
 }
 
+// The window's client area is placed, not its frame: the client rectangle is
+// what the window manager reports back exactly, whereas Qt's idea of a
+// top-level's frame follows the decoration only some time after it changes.
 void Apply(QWidget* window, const QRect& outer, const QMargins& margins)
 {
-    const int width = outer.width() - margins.left() - margins.right();
-    const int height = outer.height() - margins.top() - margins.bottom();
-    window->resize(std::max(width, 1), std::max(height, 1));
-    // A top-level window's position is its frame's.
-    window->move(outer.topLeft());
+    const QRect client = outer.marginsRemoved(margins);
+    window->setGeometry(QRect(client.topLeft(), QSize(std::max(client.width(), 1), std::max(client.height(), 1))));
 }
 
-// Watches the window while the window manager takes it on: when the
-// decoration's size becomes known, or the manager puts the window elsewhere
-// than asked, the placement is made again. A window manager that keeps
-// insisting on its own place wins after a few tries, and after a few seconds
-// the window is the user's to move.
+// Watches the window while the window manager takes it on, however long the
+// manager takes on a loaded machine: the decoration arrives some time after
+// the window shows (or when a manager starts after it), and the manager may
+// put the window elsewhere than asked. Each time, the placement is made
+// again, until the frame has covered the rectangle asked for, decorated, for
+// a moment. A window manager that keeps insisting on its own place wins after
+// a few tries, and the window is the user's to move from then on.
 class DecorationWatch : public QObject {
 public:
     DecorationWatch(QWidget* window, const QRect& outer, const QMargins& applied)
         : QObject(window), window_(window), outer_(outer), applied_(applied)
     {
-        since_.start();
+        poll_.setInterval(kPollMilliseconds);
+        QObject::connect(&poll_, &QTimer::timeout, this, [this] { Check(); });
         window->installEventFilter(this);
+        if (window->isVisible())
+            Start();
     }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         switch (event->type()) {
-        // The decoration comes when the window manager maps the window,
-        // which the window sees as its first paints and its activation.
         case QEvent::Show:
+            Start();
+            Check();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-        case QEvent::Paint:
-        case QEvent::UpdateRequest:
-        case QEvent::WindowActivate:
             Check();
             break;
         default:
@@ -61,33 +65,67 @@ protected:
     }
 
 private:
-    static constexpr int kWatchMilliseconds = 3000;
-    static constexpr int kMostPlacements = 5;
+    // The decoration is not announced to the window by any event of its
+    // own, so it is looked for this often while the watch lasts.
+    static constexpr int kPollMilliseconds = 25;
+    // How long the frame stays where asked, decorated, before the watch ends.
+    static constexpr int kSettledMilliseconds = 1000;
+    // The longest a window manager is waited for, from the window's showing.
+    static constexpr int kLongestMilliseconds = 20000;
+    static constexpr int kMostPlacements = 8;
+
+    void Start()
+    {
+        if (shown_.isValid())
+            return;
+        shown_.start();
+        poll_.start();
+    }
 
     void Check()
     {
-        if (applying_)
+        if (applying_ || !shown_.isValid() || !window_->isVisible())
             return;
-        if (since_.elapsed() > kWatchMilliseconds || placements_ >= kMostPlacements) {
-            deleteLater();
+        if (shown_.elapsed() > kLongestMilliseconds) {
+            End();
             return;
         }
         const QMargins margins = FrameMarginsOf(window_);
-        const bool decorated = !margins.isNull();
-        const bool misplaced = decorated && window_->isVisible() && window_->frameGeometry() != outer_;
-        if (margins == applied_ && !misplaced)
+        const QRect frame = window_->geometry().marginsAdded(margins);
+        if (margins != applied_ || frame != outer_) {
+            if (placements_ >= kMostPlacements) {
+                End();
+                return;
+            }
+            applied_ = margins;
+            ++placements_;
+            settled_.invalidate();
+            applying_ = true;
+            Apply(window_, outer_, margins);
+            applying_ = false;
             return;
-        applied_ = margins;
-        ++placements_;
-        applying_ = true;
-        Apply(window_, outer_, margins);
-        applying_ = false;
+        }
+        if (margins.isNull())
+            return;  // not decorated yet
+        if (!settled_.isValid())
+            settled_.start();
+        else if (settled_.elapsed() >= kSettledMilliseconds)
+            End();
+    }
+
+    void End()
+    {
+        poll_.stop();
+        window_->removeEventFilter(this);
+        deleteLater();
     }
 
     QWidget* window_;
     QRect outer_;
     QMargins applied_;
-    QElapsedTimer since_;
+    QTimer poll_;
+    QElapsedTimer shown_;
+    QElapsedTimer settled_;
     int placements_ = 0;
     bool applying_ = false;
 };

@@ -10,7 +10,7 @@ class QWidget;
 namespace platform {
 
 // Places `window` so that its frame covers `outer` (logical pixels) now, and
-// again once the decoration's real size is known.
+// again once the window manager has decorated it.
 void PlaceOuterFrame(QWidget* window, const QRect& outer);
 
 }  // namespace platform

@@ -1,6 +1,8 @@
 #include "tests/support/RealInput.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QScreen>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QWidget>
@@ -52,7 +54,15 @@ bool Key(const QString& keys) { return Xdotool({"key", "--clearmodifiers", keys}
 
 bool Type(const QString& text) { return Xdotool({"type", "--delay", "12", text}); }
 
-bool MoveTo(QPoint screen) { return Xdotool(QStringList{"mousemove", "--sync"} + At(screen)); }
+bool MoveTo(QPoint screen)
+{
+    // xdotool's --sync waits for the pointer to move, which it never does
+    // when the pointer is there already.
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    if (primary && QCursor::pos(primary) * primary->devicePixelRatio() == screen)
+        return true;
+    return Xdotool(QStringList{"mousemove", "--sync"} + At(screen));
+}
 
 bool Click(QPoint screen, int button)
 {
