@@ -241,15 +241,20 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
             if (!text.LoadString(id))
                 allLoaded = FALSE;
             pane->setText(QString::fromStdString(text.Str()));
-            pane->setAlignment(Qt::AlignCenter);
             pane->setFrameShape(QFrame::Panel);
             pane->setFrameShadow(QFrame::Sunken);
-            pane->setContentsMargins(kPanePadding, 0, kPanePadding, 0);
+            // The padding lies inside the border, on the left and right only,
+            // so that the bar keeps its height: the text starts that far in
+            // and the pane is as much wider again. (A widget's contents
+            // margins would lie outside the border.)
+            pane->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            pane->setIndent(kPanePadding);
             // The glyphs' ink may reach past the text's advance (an L's foot,
-            // a smoothed edge): the pane is as wide as the one or the other.
-            const int ink = pane->fontMetrics().boundingRect(pane->text()).width() +
-                            2 * (kPanePadding + pane->frameWidth());
-            pane->setMinimumWidth(std::max(pane->sizeHint().width(), ink));
+            // a smoothed edge): the pane fits the wider of the two.
+            const QFontMetrics metrics = pane->fontMetrics();
+            const int textWidth =
+                std::max(metrics.horizontalAdvance(pane->text()), metrics.boundingRect(pane->text()).width());
+            pane->setMinimumWidth(textWidth + 2 * (kPanePadding + pane->frameWidth()));
             statusBar->addPermanentWidget(pane);
         } else {
             // The message pane starts with the idle message.

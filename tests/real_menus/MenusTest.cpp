@@ -104,6 +104,19 @@ protected:
         return items;
     }
 
+    // How much two looks of the same place differ: the share of pixels that
+    // are not the same.
+    static double Differing(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size() || a.isNull())
+            return 1.0;
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differing += a.pixel(x, y) != b.pixel(x, y) ? 1 : 0;
+        return double(differing) / (a.width() * a.height());
+    }
+
     // The highlight is on the item of this id, and the message pane shows
     // its prompt.
     ::testing::AssertionResult Highlighted(QMenu* menu, const Item& item) const
@@ -153,13 +166,24 @@ TEST_F(RealMenus, AltAndTheLetterOpenEachMenuAndTheArrowsWalkEveryItem)
         ASSERT_TRUE(Key(QStringLiteral("alt+%1").arg(popup.letter)));
         ASSERT_TRUE(WaitUntil([&] { return Open() == Title(m)->menu(); })) << popup.title;
         QMenu* menu = Open();
+        const std::vector<QAction*> items = ItemsOf(menu);
+        ASSERT_EQ(items.size(), popup.items.size()) << popup.title;
         // The highlight starts on the first item, greyed or not, and Down
-        // takes it through every one in turn.
+        // takes it through every one in turn; each item looks highlighted
+        // while it is, and otherwise not.
+        std::vector<std::vector<QImage>> looks;
         for (std::size_t i = 0; i < popup.items.size(); ++i) {
             if (i > 0)
                 ASSERT_TRUE(Key("Down"));
             EXPECT_TRUE(Highlighted(menu, popup.items[i])) << popup.title << " item " << i;
+            Settle(50);
+            looks.emplace_back();
+            for (QAction* item : items)
+                looks.back().push_back(menu->grab(menu->actionGeometry(item)).toImage());
         }
+        for (std::size_t i = 0; i + 1 < items.size(); ++i)
+            EXPECT_GT(Differing(looks[i][i], looks[i + 1][i]), 0.2)
+                << popup.title << " item " << i << " looks the same highlighted and not";
         // Up goes back through them.
         for (std::size_t i = popup.items.size() - 1; i > 0; --i) {
             ASSERT_TRUE(Key("Up"));
@@ -178,12 +202,15 @@ TEST_F(RealMenus, AltAndTheLetterOpenEachMenuAndTheArrowsWalkEveryItem)
 // or Enter opens the menu, Escape leaves.
 TEST_F(RealMenus, F10AndABareAltSelectTheMenuBar)
 {
+    const QRect file = Bar()->actionGeometry(Title(0));
+    const QImage unselected = Bar()->grab(file).toImage();
     for (const char* key : {"F10", "alt"}) {
         ASSERT_TRUE(Key(key));
         ASSERT_TRUE(WaitUntil([this] { return Bar()->activeAction() == Title(0); })) << key;
         Settle(150);
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << key << ": a menu opened";
         EXPECT_TRUE(Bar()->hasFocus()) << key;
+        EXPECT_GT(Differing(Bar()->grab(file).toImage(), unselected), 0.2) << key << ": File does not look selected";
 
         ASSERT_TRUE(Key("Right"));
         EXPECT_TRUE(WaitUntil([this] { return Bar()->activeAction() == Title(1); })) << key;
@@ -291,27 +318,40 @@ TEST_F(RealMenus, IndicatorTextsKeepClearOfTheirPaneBorders)
         auto* pane = statusBar->GetStatusBarWidget()->findChild<QLabel*>(QStringLiteral("pane%1").arg(lock.pane));
         ASSERT_NE(pane, nullptr);
         const QImage image = pane->grab().toImage();
-        const int border = pane->frameWidth();
-        // Ink: what is much darker than the pane's own ground, its commonest colour.
+        // The pane's ground is its commonest colour; its border, the outermost
+        // columns that stand out from the ground all the way down; its text,
+        // what is much darker than the ground between them.
         std::map<QRgb, int> counts;
         for (int x = 0; x < image.width(); ++x)
             for (int y = 0; y < image.height(); ++y)
                 ++counts[image.pixel(x, y)];
-        const QColor ground(std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        const QRgb ground = std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
                                 return a.second < b.second;
-                            })->first);
-        int first = image.width(), last = -1;
-        for (int x = border; x < image.width() - border; ++x) {
-            for (int y = border; y < image.height() - border; ++y) {
-                if (ground.lightness() - image.pixelColor(x, y).lightness() > 80) {
+                            })->first;
+        const auto isBorder = [&](int x) {
+            int differing = 0;
+            for (int y = 0; y < image.height(); ++y)
+                differing += image.pixel(x, y) != ground ? 1 : 0;
+            return differing * 10 >= image.height() * 8;
+        };
+        int left = 0, right = image.width() - 1;
+        while (left < image.width() && !isBorder(left))
+            ++left;
+        while (right >= 0 && !isBorder(right))
+            --right;
+        ASSERT_LT(left, right) << lock.text << ": no border drawn";
+        int first = right, last = left;
+        for (int x = left + 1; x < right; ++x) {
+            for (int y = 0; y < image.height(); ++y) {
+                if (QColor(ground).lightness() - image.pixelColor(x, y).lightness() > 80) {
                     first = std::min(first, x);
                     last = std::max(last, x);
                 }
             }
         }
-        ASSERT_GE(last, first) << lock.text << ": no text drawn";
-        const int before = first - border;
-        const int after = image.width() - border - 1 - last;
+        ASSERT_LT(first, last) << lock.text << ": no text drawn";
+        const int before = first - left - 1;
+        const int after = right - last - 1;
         EXPECT_GE(before, kPadding) << lock.text << ": " << before << " px between the border and the text";
         EXPECT_GE(after, kPadding) << lock.text << ": " << after << " px between the text and the border";
         // Centred: the two sides differ by a pixel at most.
