@@ -51,7 +51,8 @@ FrameMenus::FrameMenus(QMainWindow* window, const res::MenuTemplate& menu, CFram
     QMenuBar* bar = window->menuBar();
     style_->setParent(bar);
     bar->setStyle(style_);
-    window->installEventFilter(new MenuOwnsMessagePane(bar, [this] { return AnyPopupOpen(); }));
+    paneFilter_ = new MenuOwnsMessagePane(bar, [this] { return AnyPopupOpen(); });
+    window->installEventFilter(paneFilter_);
     bar->clear();
     for (const res::MenuItem& item : menu.items) {
         if (item.IsPopup()) {
@@ -70,7 +71,15 @@ FrameMenus::FrameMenus(QMainWindow* window, const res::MenuTemplate& menu, CFram
     AddMenuBarKey(window);
 }
 
-FrameMenus::~FrameMenus() = default;
+FrameMenus::~FrameMenus()
+{
+    // The window may outlive the menus by a moment: nothing of it calls back.
+    delete paneFilter_;
+    for (const QPointer<PromptingMenu>& popup : promptingPopups_) {
+        if (popup)
+            popup->StopReporting();
+    }
+}
 
 bool FrameMenus::AnyPopupOpen() const
 {
@@ -82,6 +91,7 @@ QMenu* FrameMenus::AddPopup(const QString& title, QWidget* parent)
     auto* popup = new PromptingMenu(title, parent, [this](QAction* highlighted) { ShowPrompt(highlighted); });
     popup->setStyle(style_);
     popups_.push_back(popup);
+    promptingPopups_.emplace_back(popup);
     return popup;
 }
 

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include <QPointer>
 #include <QString>
 
 #include "platform/core/Types.h"
@@ -22,6 +23,8 @@ struct MenuItem;
 }
 
 namespace platform::frame {
+
+class PromptingMenu;
 
 class FrameMenus {
 public:
@@ -46,6 +49,8 @@ private:
 
     CFrameWnd* frame_;
     QStyle* style_;
+    QPointer<QObject> paneFilter_;
+    std::vector<QPointer<PromptingMenu>> promptingPopups_;
     std::vector<QMenu*> popups_;
     std::vector<QAction*> commandActions_;
     std::vector<QAction*> recentFileActions_;

@@ -16,6 +16,9 @@ public:
     // `highlighted` hears of the item now highlighted, or of null when none is.
     PromptingMenu(const QString& title, QWidget* parent, std::function<void(QAction*)> highlighted);
 
+    // From now on the menu tells no one (its listener is going away).
+    void StopReporting() { highlighted_ = nullptr; }
+
 protected:
     bool event(QEvent* event) override;
 

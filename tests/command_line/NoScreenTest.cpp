@@ -5,8 +5,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include "tests/support/Scratch.h"
 
 namespace command_line_test {
 namespace {
@@ -26,12 +27,11 @@ class NoScreen : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(dir_.isValid());
         QFile document(Path("picture.qlm"));
         ASSERT_TRUE(document.open(QIODevice::WriteOnly));
     }
 
-    QString Path(const char* name) const { return dir_.filePath(QString::fromUtf8(name)); }
+    QString Path(const char* name) const { return QString::fromStdString(scratch_ / name); }
 
     Ended Start(const QStringList& arguments, const QString& printServer = QString::fromUtf8(kNoPrintServer))
     {
@@ -56,7 +56,7 @@ protected:
         return run;
     }
 
-    QTemporaryDir dir_;
+    quelmar_test::ScratchFolder scratch_;
 };
 
 struct BadCase {

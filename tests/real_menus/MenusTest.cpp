@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <map>
 
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 #include "tests/support/RealInput.h"
 
 namespace app_test {
