@@ -2,13 +2,16 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMoveEvent>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "platform/frame/FlowLayout.h"
+#include "platform/frame/ToolbarDrag.h"
 
 #include <algorithm>
 
@@ -19,27 +22,34 @@ namespace {
 constexpr int kSeparatorWidth = 6;
 
 // How far into the frame, from each edge, a band reaches that docks the bar
-// when its window is moved over it: about one docked bar's thickness.
+// when its window is dropped on it: about one docked bar's thickness.
 constexpr int kSmallestDockingBand = 16;
+
+// A small tool window with a caption and a close button only: a floating bar
+// is neither minimised nor maximised. It never takes the keyboard, not even
+// when clicked: the frame keeps it, so its keys and menus keep working and
+// the command a button runs acts on the frame's view.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                         Qt::WindowCloseButtonHint | Qt::WindowDoesNotAcceptFocus;
 
 }  // namespace
 
 FloatingToolbar::FloatingToolbar(QMainWindow* mainWindow, QToolBar* toolbar)
-    : QWidget(mainWindow, Qt::Tool), mainWindow_(mainWindow), toolbar_(toolbar)
+    : QWidget(mainWindow, kWindowFlags), mainWindow_(mainWindow), toolbar_(toolbar)
 {
     setObjectName(QStringLiteral("floatingToolbar"));
-    setWindowTitle(toolbar->windowTitle());
+    setAttribute(Qt::WA_ShowWithoutActivating);
     auto* layout = new FlowLayout(this, 1);
     layout->setContentsMargins(2, 2, 2, 2);
-    // Qt floats the bar when the user drags it off its edge: this window
-    // takes its place then, and docking keeps to the edges it allows.
-    QObject::connect(toolbar, &QToolBar::topLevelChanged, this, [this](bool topLevel) {
-        if (!topLevel || !toolbar_)
-            return;
-        const QPoint place = toolbar_->window()->pos();
-        Float(place);
-    });
+    // Qt floats a dragged bar in a window of its own, in one row, and does
+    // so while its drag is still running; this window floats it instead.
+    toolbar->setFloatable(false);
+    drag_ = std::make_unique<ToolbarDrag>(this);
+    drag_->Watch(toolbar);
+    drag_->Watch(this);
 }
+
+FloatingToolbar::~FloatingToolbar() = default;
 
 void FloatingToolbar::RebuildButtons()
 {
@@ -63,22 +73,39 @@ void FloatingToolbar::RebuildButtons()
     }
 }
 
+void FloatingToolbar::ShowAt(const QPoint& place)
+{
+    const Qt::ToolBarArea area = mainWindow_->toolBarArea(toolbar_);
+    if (area != Qt::NoToolBarArea)
+        dockedArea_ = area;
+    // The window's caption is the bar's name, its window text.
+    setWindowTitle(toolbar_->windowTitle());
+    // A bar torn off its application: window managers give such a window a
+    // caption but neither minimise nor maximise it, whatever its flags say.
+    // The type goes to a window that exists.
+    winId();
+    setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
+    RebuildButtons();
+    layout()->activate();
+    if (!sized_) {
+        // The first time in one row; after that as the user left it.
+        const QSize row = layout()->sizeHint();
+        resize(row.width(), layout()->heightForWidth(row.width()));
+        sized_ = true;
+    }
+    FitHeightToWidth();
+    move(place);
+    show();
+}
+
 void FloatingToolbar::Float(const QPoint& place)
 {
     if (!toolbar_ || !mainWindow_)
         return;
-    const Qt::ToolBarArea area = mainWindow_->toolBarArea(toolbar_);
-    if (area != Qt::NoToolBarArea)
-        dockedArea_ = area;
-    // The docked bar goes back to its edge, hidden, while this window shows.
-    mainWindow_->addToolBar(dockedArea_, toolbar_);
+    ShowAt(place);
     toolbar_->hide();
-    RebuildButtons();
     floating_ = true;
-    adjustSize();
-    move(place);
     outsideBands_ = EdgeUnder(frameGeometry()) == Qt::NoToolBarArea;
-    show();
 }
 
 void FloatingToolbar::Dock()
@@ -86,9 +113,45 @@ void FloatingToolbar::Dock()
     if (!toolbar_ || !mainWindow_)
         return;
     floating_ = false;
+    dragged_ = false;
     hide();
     mainWindow_->addToolBar(dockedArea_, toolbar_);
     toolbar_->show();
+}
+
+void FloatingToolbar::BeginDrag(const QPoint& place)
+{
+    if (!toolbar_ || !mainWindow_)
+        return;
+    dragged_ = true;
+    if (floating_)
+        move(place);
+    else
+        ShowAt(place);
+}
+
+void FloatingToolbar::DragTo(const QPoint& place)
+{
+    if (dragged_)
+        move(place);
+}
+
+void FloatingToolbar::Drop()
+{
+    if (!dragged_ || !toolbar_ || !mainWindow_)
+        return;
+    dragged_ = false;
+    const Qt::ToolBarArea edge = EdgeUnder(frameGeometry());
+    if (edge == Qt::NoToolBarArea) {
+        toolbar_->hide();
+        floating_ = true;
+        outsideBands_ = true;
+        return;
+    }
+    // Docked once the release has been handled: the drop may come from the
+    // docked bar itself, which docking takes out of its place and puts back.
+    dockedArea_ = edge;
+    QMetaObject::invokeMethod(this, [this] { Dock(); }, Qt::QueuedConnection);
 }
 
 void FloatingToolbar::SetBarVisible(bool visible)
@@ -106,7 +169,11 @@ bool FloatingToolbar::IsBarVisible() const
     return toolbar_ && !toolbar_->isHidden();
 }
 
-void FloatingToolbar::mouseDoubleClickEvent(QMouseEvent*) { Dock(); }
+void FloatingToolbar::mouseDoubleClickEvent(QMouseEvent*)
+{
+    if (floating_)
+        Dock();
+}
 
 Qt::ToolBarArea FloatingToolbar::EdgeUnder(const QRect& window) const
 {
@@ -153,7 +220,8 @@ Qt::ToolBarArea FloatingToolbar::EdgeUnder(const QRect& window) const
 void FloatingToolbar::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    if (!floating_ || !isVisible())
+    // A drag by the bar's ground docks where it is dropped, not on the way.
+    if (!floating_ || dragged_ || !isVisible())
         return;
     const Qt::ToolBarArea edge = EdgeUnder(frameGeometry());
     if (edge == Qt::NoToolBarArea) {
@@ -162,16 +230,48 @@ void FloatingToolbar::moveEvent(QMoveEvent* event)
     }
     if (!outsideBands_)
         return;
-    // Docked once the move's event is over: the window manager may still be
-    // moving this window as it hides.
+    // Moved by its caption, the window manager's: docked once the move's
+    // event is over, since the window manager may still be moving this
+    // window as it hides.
     dockedArea_ = edge;
     QMetaObject::invokeMethod(
         this, [this] { if (floating_) Dock(); }, Qt::QueuedConnection);
 }
 
+void FloatingToolbar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    FitHeightToWidth();
+}
+
+void FloatingToolbar::FitHeightToWidth()
+{
+    const int needed = layout()->heightForWidth(width());
+    if (needed <= 0 || (minimumHeight() == needed && maximumHeight() == needed))
+        return;
+    // Held as both the least and the most height, which the window manager
+    // keeps to while the user resizes: the rows follow the width.
+    setFixedHeight(needed);
+}
+
 void FloatingToolbar::closeEvent(QCloseEvent* event)
 {
     // Closing a floating bar hides it; View › Toolbar shows it again here.
+    event->accept();
+}
+
+void FloatingToolbar::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The same menu of bars as over the docked bar.
+    QMenu* menu = mainWindow_ ? mainWindow_->createPopupMenu() : nullptr;
+    if (!menu)
+        return;
+    if (menu->isEmpty()) {
+        delete menu;
+        return;
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
     event->accept();
 }
 

@@ -139,6 +139,40 @@ QAction* FrameMenus::FindAction(UINT nID) const
     return nullptr;
 }
 
+QString FrameMenus::ItemName(UINT nID) const
+{
+    const QAction* action = FindAction(nID);
+    if (!action)
+        return QString();
+    // "&Status Bar" names the bar "Status Bar"; "&&" stands for one "&".
+    const QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+    QString name;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        name += text[i];
+    }
+    return name;
+}
+
+QMenu* FrameMenus::CreateBarsMenu(QWidget* parent) const
+{
+    auto* menu = new QMenu(parent);
+    for (QAction* item : commandActions_) {
+        const UINT id = item->data().toUInt();
+        if (!frame_->GetControlBar(id))
+            continue;
+        const CommandState state = frame_->QueryCommandState(id);
+        QAction* entry = menu->addAction(item->text());
+        entry->setStatusTip(item->statusTip());
+        entry->setEnabled(state.enabled);
+        entry->setCheckable(true);
+        entry->setChecked(state.checked);
+        QObject::connect(entry, &QAction::triggered, menu, [frame = frame_, id] { frame->RunCommand(id); });
+    }
+    return menu;
+}
+
 void FrameMenus::UpdatePopup(QMenu* menu)
 {
     for (QAction* action : menu->actions()) {

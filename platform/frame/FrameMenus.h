@@ -37,6 +37,13 @@ public:
     void UpdatePopup(QMenu* menu);
     // The action of command nID (the first one), or null.
     QAction* FindAction(UINT nID) const;
+    // The text of command nID's item as a name: no mnemonic, no key; empty
+    // when no item has the command.
+    QString ItemName(UINT nID) const;
+    // The menu a right click on a bar opens: one entry for each of the
+    // frame's bars that an item shows and hides, with that item's text, in
+    // the menus' order, checked while its bar shows. The caller owns it.
+    QMenu* CreateBarsMenu(QWidget* parent) const;
     std::vector<QMenu*> Popups() const { return popups_; }
 
 private:

@@ -4,6 +4,7 @@
 #include <QStatusTipEvent>
 
 #include "platform/core/Messages.h"
+#include "platform/frame/FrameMenus.h"
 #include "platform/framework/Frame.h"
 #include "platform/gl/DisplaySetting.h"
 #include "platform/window/WindowHandle.h"
@@ -44,6 +45,13 @@ bool FrameWidget::event(QEvent* event)
         return true;
     }
     return QMainWindow::event(event);
+}
+
+QMenu* FrameWidget::createPopupMenu()
+{
+    CFrameWnd* frame = FrameOf(hwnd_, this);
+    FrameMenus* menus = frame ? frame->GetMenus() : nullptr;
+    return menus ? menus->CreateBarsMenu(this) : nullptr;
 }
 
 void FrameWidget::closeEvent(QCloseEvent* event)

@@ -12,6 +12,10 @@ class FrameWidget : public QMainWindow {
 public:
     explicit FrameWidget(HWND hwnd);
 
+    // The menu a right click on a bar opens: the frame's bars, named as the
+    // menu items that show and hide them.
+    QMenu* createPopupMenu() override;
+
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

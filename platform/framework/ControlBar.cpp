@@ -163,6 +163,18 @@ void CToolBar::SetBarStyle(DWORD dwStyle)
         m_pFloating = new platform::frame::FloatingToolbar(mainWindow, toolbar);
 }
 
+void CToolBar::PostNcDestroy()
+{
+    // The floating window goes with the bar: a window of its own, it would
+    // stay on the screen after the frame's window has gone.
+    if (m_pFloating) {
+        m_pFloating->hide();
+        m_pFloating->deleteLater();
+        m_pFloating = nullptr;
+    }
+    CControlBar::PostNcDestroy();
+}
+
 BOOL CToolBar::IsVisible() const
 {
     return m_pFloating ? m_pFloating->IsBarVisible() : CControlBar::IsVisible();

@@ -70,6 +70,7 @@ public:
 
 protected:
     QWidget* CreateNativeWidget(const CREATESTRUCT& cs, QWidget* parentWidget) override;
+    void PostNcDestroy() override;
 
 private:
     std::vector<UINT> m_itemIds;

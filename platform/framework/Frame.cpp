@@ -108,8 +108,20 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     const QIcon icon = LoadIcon(static_cast<std::uint16_t>(nIDResource));
     if (!icon.isNull())
         window->setWindowIcon(icon);
+    NameControlBars();
     OnUpdateFrameTitle(TRUE);
     return TRUE;
+}
+
+void CFrameWnd::NameControlBars()
+{
+    for (CControlBar* bar : m_controlBars) {
+        if (!bar->GetWindowText().IsEmpty())
+            continue;
+        const QString name = m_menus->ItemName(static_cast<UINT>(bar->GetDlgCtrlID()));
+        if (!name.isEmpty())
+            bar->SetWindowText(name.toUtf8().constData());
+    }
 }
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs)
@@ -252,9 +264,10 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview)
             m_pViewWidgetInPreview->hide();
         window->setCentralWidget(m_pPreviewPane);
         m_barsHiddenForPreview.clear();
+        // Hidden and shown again as the bars themselves, docked or floating.
         for (CControlBar* bar : m_controlBars) {
             if (qobject_cast<QToolBar*>(bar->GetWidget()) && bar->IsVisible()) {
-                bar->GetWidget()->hide();
+                bar->SetVisible(FALSE);
                 m_barsHiddenForPreview.push_back(bar);
             }
         }
@@ -274,7 +287,7 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview)
         m_pViewWidgetInPreview = nullptr;
     }
     for (CControlBar* bar : m_barsHiddenForPreview)
-        bar->GetWidget()->show();
+        bar->SetVisible(TRUE);
     m_barsHiddenForPreview.clear();
     // The preview may be closing from one of its own buttons: it goes once
     // that button's handler has returned.

@@ -58,6 +58,10 @@ public:
     // Brings the toolbar buttons' enabled and checked states up to date.
     void OnIdleUpdateCmdUI();
 
+    // The menu bar built from the frame's menu resource (null before the
+    // frame has its window).
+    platform::frame::FrameMenus* GetMenus() const { return m_menus.get(); }
+
     // The message pane: a command's prompt, or the idle message.
     void SetMessageText(LPCTSTR lpszText);
     void SetMessageText(UINT nID);
@@ -91,6 +95,9 @@ protected:
 
 private:
     void LoadFrameResources(UINT nIDResource);
+    // Gives each bar that has no name of its own the name of the menu item
+    // that shows and hides it: a floating bar's caption shows it.
+    void NameControlBars();
 
     CView* m_pViewActive = nullptr;
     UINT m_nIDResource = 0;

@@ -91,6 +91,13 @@ bool Drag(QPoint from, QPoint to, int steps, int button)
     return moved && released;
 }
 
+bool Press(QPoint screen, int button)
+{
+    return MoveTo(screen) && Xdotool({"mousedown", QString::number(button)});
+}
+
+bool Release(int button) { return Xdotool({"mouseup", QString::number(button)}); }
+
 QPoint OnScreen(const QWidget* widget, QPoint local)
 {
     return widget->mapToGlobal(local) * widget->devicePixelRatioF();

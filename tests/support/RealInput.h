@@ -37,6 +37,10 @@ bool Click(QPoint screen, int button = 1);
 bool DoubleClick(QPoint screen);
 // Press at `from`, move in `steps` even steps to `to`, release there.
 bool Drag(QPoint from, QPoint to, int steps = 8, int button = 1);
+// A button held down at a point, and let go wherever the pointer is: the
+// two ends of a drag whose moves a test makes (and checks) itself.
+bool Press(QPoint screen, int button = 1);
+bool Release(int button = 1);
 
 // The screen point of a widget's local point, and of its centre.
 QPoint OnScreen(const QWidget* widget, QPoint local);

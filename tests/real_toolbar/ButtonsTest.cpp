@@ -1,0 +1,105 @@
+// Every toolbar button clicked through the X server, with the bar docked and
+// floating, runs its command: New starts a new document, Open, Save, Print
+// and About open their dialogs, and the disabled Cut, Copy and Paste do
+// nothing. The program lives on after each.
+#include <QApplication>
+#include <QTimer>
+
+#include "platform/framework/CallTrace.h"
+#include "tests/real_toolbar/ToolbarFixture.h"
+#include "tests/support/RealInput.h"
+
+namespace app_test {
+namespace {
+
+using namespace real_input;
+
+class ToolbarButtons : public ToolbarFixture {
+protected:
+    void SetUp() override
+    {
+        ToolbarFixture::SetUp();
+        // Every modal window that opens is noted and closed again.
+        QObject::connect(&answer_, &QTimer::timeout, [this] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                if (opened_.empty() || opened_.back() != modal->windowTitle())
+                    opened_.push_back(modal->windowTitle());
+                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+            }
+        });
+        answer_.start(50);
+    }
+    void TearDown() override
+    {
+        answer_.stop();
+        platform::EnableCallTrace(false);
+        ToolbarFixture::TearDown();
+    }
+
+    // The button of a command: on the docked bar, or in the floating window.
+    QWidget* ButtonFor(UINT id) const
+    {
+        for (QAction* action : Docked()->actions()) {
+            if (action->data().toUInt() != id)
+                continue;
+            if (!Floating()->IsFloating())
+                return Docked()->widgetForAction(action);
+            for (QToolButton* button : FloatingButtons())
+                if (button->defaultAction() == action)
+                    return button;
+        }
+        return nullptr;
+    }
+
+    QTimer answer_;
+    std::vector<QString> opened_;
+};
+
+TEST_F(ToolbarButtons, EveryButtonClickedRunsItsCommandOrNothingWhenDisabled)
+{
+    const struct {
+        UINT id;
+        const char* name;
+        const char* dialog;  // the modal window the command opens, if any
+        bool enabled;
+    } buttons[] = {
+        {ID_FILE_NEW, "New", nullptr, true},        {ID_FILE_OPEN, "Open", "Open", true},
+        {ID_FILE_SAVE, "Save", "Save DIB File", true}, {ID_EDIT_CUT, "Cut", nullptr, false},
+        {ID_EDIT_COPY, "Copy", nullptr, false},     {ID_EDIT_PASTE, "Paste", nullptr, false},
+        {ID_FILE_PRINT, "Print", "Print", true},    {ID_APP_ABOUT, "About", "About Quelmar", true},
+    };
+    for (const bool floating : {false, true}) {
+        if (floating)
+            ASSERT_TRUE(FloatIntoView());
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(std::string(button.name) + (floating ? ", floating" : ", docked"));
+            theApp.OnIdle(0);
+            QWidget* widget = ButtonFor(button.id);
+            ASSERT_NE(widget, nullptr);
+            EXPECT_EQ(widget->isEnabled(), button.enabled);
+            opened_.clear();
+            platform::EnableCallTrace(true);
+            platform::TakeCallTrace();
+            ASSERT_TRUE(Click(CentreOf(widget)));
+            if (button.dialog) {
+                EXPECT_TRUE(WaitUntil([this] { return !opened_.empty(); }));
+                ASSERT_FALSE(opened_.empty());
+                EXPECT_EQ(opened_.front(), button.dialog);
+                ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+            } else {
+                Settle(500);
+                EXPECT_TRUE(opened_.empty()) << opened_.front().toStdString();
+            }
+            const std::vector<std::string> trace = platform::TakeCallTrace();
+            const bool ranNew = std::find(trace.begin(), trace.end(), "OnFileNew") != trace.end();
+            EXPECT_EQ(ranNew, button.id == ID_FILE_NEW);
+            ASSERT_NE(theApp.m_pMainWnd, nullptr);
+            // The frame has the keyboard again, as after any dialog.
+            EXPECT_TRUE(WaitUntil([this] { return Frame()->GetWidget()->isActiveWindow(); }));
+            EXPECT_EQ(FloatsOnScreen(), floating);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,121 @@
+// Dropped on an edge of the frame the bar docks there, whichever way it is
+// carried: its floating window by the caption (the window manager moves it),
+// the docked bar by its grip, or the floating window by its own ground. On
+// every edge it shows all its buttons, and the program lives on.
+#include <QApplication>
+
+#include "tests/real_toolbar/ToolbarFixture.h"
+#include "tests/support/RealInput.h"
+
+namespace app_test {
+namespace {
+
+using namespace real_input;
+
+using DockingToolbar = ToolbarFixture;
+
+struct Edge {
+    const char* name;
+    Qt::ToolBarArea area;
+    // Where the window's frame goes for a drop on this edge of `frame`.
+    QPoint (*place)(const QRect& frame, const QSize& window);
+};
+
+// A few pixels in from each edge of the frame, half-way along it.
+const Edge kEdges[] = {
+    {"left", Qt::LeftToolBarArea,
+     [](const QRect& f, const QSize& w) { return QPoint(f.left() + 2, f.center().y() - w.height() / 2); }},
+    {"bottom", Qt::BottomToolBarArea,
+     [](const QRect& f, const QSize& w) { return QPoint(f.center().x() - w.width() / 2, f.bottom() - w.height() - 1); }},
+    {"right", Qt::RightToolBarArea,
+     [](const QRect& f, const QSize& w) { return QPoint(f.right() - w.width() - 1, f.center().y() - w.height() / 2); }},
+    {"top", Qt::TopToolBarArea,
+     [](const QRect& f, const QSize& w) { return QPoint(f.center().x() - w.width() / 2, f.top() + 4); }},
+};
+
+// The point that carries the floating window, held at `hold`, so that its
+// frame comes to `place`.
+QPoint Carrying(QPoint hold, const QRect& window, QPoint place) { return place + (hold - window.topLeft()); }
+
+TEST_F(DockingToolbar, TheFloatingWindowMovedByItsCaptionOntoAnEdgeDocksThere)
+{
+    for (const Edge& edge : kEdges) {
+        SCOPED_TRACE(edge.name);
+        ASSERT_TRUE(FloatIntoView());
+        const QRect window = Floating()->frameGeometry();
+        const QPoint hold = Caption();
+        ASSERT_TRUE(Drag(hold, Carrying(hold, window, edge.place(FrameOnScreen(), window.size())), 10));
+        ASSERT_TRUE(WaitUntil([&] { return DockedArea() == edge.area; }))
+            << "area " << DockedArea() << ", floating " << Floating()->IsFloating();
+        Settle(300);
+        EXPECT_FALSE(Floating()->isVisible());
+        EXPECT_TRUE(ShowsAllButtons());
+        Shot(QString("docked-%1").arg(edge.name));
+    }
+    EXPECT_NE(theApp.m_pMainWnd, nullptr);
+}
+
+TEST_F(DockingToolbar, TheDockedBarDraggedByItsGripOntoAnEdgeDocksThere)
+{
+    // The grip let go a few pixels in from each edge, half-way along it.
+    const struct {
+        const char* name;
+        Qt::ToolBarArea area;
+        QPoint (*drop)(const QRect& frame);
+    } edges[] = {
+        {"left", Qt::LeftToolBarArea, [](const QRect& f) { return QPoint(f.left() + 3, f.center().y()); }},
+        {"bottom", Qt::BottomToolBarArea, [](const QRect& f) { return QPoint(f.center().x(), f.bottom() - 3); }},
+        {"right", Qt::RightToolBarArea, [](const QRect& f) { return QPoint(f.right() - 3, f.center().y()); }},
+        {"top", Qt::TopToolBarArea, [](const QRect& f) { return QPoint(f.center().x(), f.top() + 3); }},
+    };
+    for (const auto& edge : edges) {
+        SCOPED_TRACE(edge.name);
+        ASSERT_TRUE(Drag(Grip(), edge.drop(FrameOnScreen()), 8));
+        ASSERT_TRUE(WaitUntil([&] { return DockedArea() == edge.area; }))
+            << "area " << DockedArea() << ", floating " << Floating()->IsFloating();
+        Settle(300);
+        EXPECT_FALSE(Floating()->isVisible());
+        EXPECT_TRUE(ShowsAllButtons());
+    }
+}
+
+TEST_F(DockingToolbar, TheFloatingWindowDraggedByItsGroundOntoAnEdgeDocksThereOnTheDrop)
+{
+    for (const Edge& edge : kEdges) {
+        SCOPED_TRACE(edge.name);
+        ASSERT_TRUE(FloatIntoView());
+        const QRect window = Floating()->frameGeometry();
+        const QPoint hold = FloatingGround();
+        const QPoint to = Carrying(hold, window, edge.place(FrameOnScreen(), window.size()));
+        ASSERT_TRUE(Press(hold));
+        Settle(60);
+        for (int step = 1; step <= 8; ++step) {
+            ASSERT_TRUE(MoveTo(hold + (to - hold) * step / 8));
+            Settle(30);
+        }
+        // Over the edge but not yet dropped: still afloat.
+        Settle(200);
+        EXPECT_TRUE(Floating()->IsFloating());
+        ASSERT_TRUE(Release());
+        ASSERT_TRUE(WaitUntil([&] { return DockedArea() == edge.area; }))
+            << "area " << DockedArea() << ", floating " << Floating()->IsFloating();
+        EXPECT_TRUE(ShowsAllButtons());
+    }
+}
+
+TEST_F(DockingToolbar, ADoubleClickDocksTheBarOnTheEdgeItCameFrom)
+{
+    ASSERT_TRUE(FloatIntoView());
+    const QRect window = Floating()->frameGeometry();
+    const QPoint hold = Caption();
+    ASSERT_TRUE(Drag(hold, Carrying(hold, window, kEdges[0].place(FrameOnScreen(), window.size())), 10));
+    ASSERT_TRUE(WaitUntil([&] { return DockedArea() == Qt::LeftToolBarArea; }));
+    Settle(300);
+    ASSERT_TRUE(FloatIntoView());
+    ASSERT_TRUE(DoubleClick(FloatingGround()));
+    EXPECT_TRUE(WaitUntil([&] { return DockedArea() == Qt::LeftToolBarArea; }));
+    EXPECT_TRUE(ShowsAllButtons());
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,153 @@
+// The toolbar taken by its grip and pulled into the view floats in a small
+// tool window, captioned with the bar's name, that follows the pointer, shows
+// all the buttons, keeps the size the user gives it (the buttons re-flowing
+// into rows) and docks again on a double click.
+#include <QApplication>
+#include <QLayout>
+#include <QProcess>
+#include <QTimer>
+
+#include "platform/print/PreviewPane.h"
+#include "tests/real_toolbar/ToolbarFixture.h"
+#include "tests/support/RealInput.h"
+
+namespace app_test {
+namespace {
+
+using namespace real_input;
+
+using FloatingToolbar = ToolbarFixture;
+
+// The actions the window manager offers for a window (its buttons and menu).
+QString AllowedActions(const QWidget* window)
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(window->winId()), "_NET_WM_ALLOWED_ACTIONS"});
+    xprop.waitForFinished(5000);
+    return QString::fromUtf8(xprop.readAllStandardOutput());
+}
+
+TEST_F(FloatingToolbar, TheGripDraggedIntoTheViewFloatsTheBarWhereThePointerLeavesIt)
+{
+    // One jump, as a quick hand does it, and a few even steps.
+    for (const int steps : {1, 3, 10}) {
+        SCOPED_TRACE(steps);
+        ASSERT_TRUE(FloatIntoView(steps));
+        const QRect frame = Floating()->frameGeometry();
+        EXPECT_TRUE(frame.contains(ViewCentre())) << "the window stayed away from the pointer";
+        EXPECT_EQ(Floating()->windowTitle(), "Toolbar");
+        EXPECT_TRUE(ShowsAllButtons());
+        // A tool window: a caption with a close button, nothing to minimise
+        // or maximise, and the keyboard left with the frame.
+        const QString actions = AllowedActions(Floating());
+        EXPECT_TRUE(actions.contains("_NET_WM_ACTION_CLOSE")) << actions.toStdString();
+        EXPECT_FALSE(actions.contains("MINIMIZE")) << actions.toStdString();
+        EXPECT_FALSE(actions.contains("MAXIMIZE")) << actions.toStdString();
+        EXPECT_TRUE(Frame()->GetWidget()->isActiveWindow());
+        if (steps == 1)
+            Shot("floating");
+
+        ASSERT_TRUE(DoubleClick(FloatingGround()));
+        ASSERT_TRUE(WaitUntil([this] { return DockedArea() == Qt::TopToolBarArea; }));
+        EXPECT_FALSE(Floating()->isVisible());
+        EXPECT_TRUE(ShowsAllButtons());
+        Settle(200);
+    }
+    EXPECT_NE(theApp.m_pMainWnd, nullptr);
+}
+
+TEST_F(FloatingToolbar, TheWindowFollowsThePointerAllTheWay)
+{
+    const QPoint from = Grip();
+    const QPoint to = ViewCentre();
+    ASSERT_TRUE(Press(from));
+    Settle(60);
+    for (int step = 1; step <= 6; ++step) {
+        const QPoint at = from + (to - from) * step / 6;
+        ASSERT_TRUE(MoveTo(at));
+        // Near the grip the pointer is still over the bar's own edge; from
+        // there on the window is under it at every step.
+        if (step >= 2)
+            EXPECT_TRUE(WaitUntil([&] { return Floating()->isVisible() && Floating()->frameGeometry().contains(at); },
+                                  2000))
+                << "step " << step;
+    }
+    // The docked bar keeps its place until the drop.
+    EXPECT_FALSE(Docked()->isHidden());
+    ASSERT_TRUE(Release());
+    EXPECT_TRUE(WaitUntil([this] { return FloatsOnScreen(); }));
+    EXPECT_TRUE(Floating()->frameGeometry().contains(to));
+}
+
+TEST_F(FloatingToolbar, MovedByItsCaptionAndResizedItsButtonsReflowAndItKeepsItsSize)
+{
+    ASSERT_TRUE(FloatIntoView());
+    const QSize oneRow = Floating()->size();
+    const std::vector<QToolButton*> buttons = FloatingButtons();
+    ASSERT_EQ(buttons.size(), 8u);
+    EXPECT_EQ(buttons.front()->y(), buttons.back()->y()) << "one row to begin with";
+
+    // Moved by the window manager, by its caption: it stays afloat.
+    const QPoint before = Floating()->frameGeometry().topLeft();
+    const QPoint shift(-120, 90);
+    ASSERT_TRUE(Drag(Caption(), Caption() + shift, 8));
+    EXPECT_TRUE(WaitUntil([&] { return Floating()->frameGeometry().topLeft() == before + shift; }))
+        << Floating()->frameGeometry().topLeft().x() << "," << Floating()->frameGeometry().topLeft().y();
+    EXPECT_TRUE(FloatsOnScreen());
+
+    // Narrowed to about three buttons by its corner: the buttons re-flow into
+    // rows and the window grows as tall as the rows are.
+    const int narrower = oneRow.width() - buttons.front()->width() * 5;
+    ASSERT_TRUE(Drag(ResizingCorner(), ResizingCorner() - QPoint(oneRow.width() - narrower, 0), 8));
+    ASSERT_TRUE(WaitUntil([&] { return Floating()->width() < oneRow.width() - buttons.front()->width(); }))
+        << Floating()->width();
+    Settle(300);
+    const std::vector<QToolButton*> reflowed = FloatingButtons();
+    EXPECT_GT(reflowed.back()->y(), reflowed.front()->y()) << "still one row";
+    EXPECT_EQ(Floating()->height(), Floating()->layout()->heightForWidth(Floating()->width()));
+    EXPECT_TRUE(ShowsAllButtons());
+    const QSize given = Floating()->size();
+    Shot("floating-resized");
+
+    // Docked and floated again, it comes back at the size it was given.
+    ASSERT_TRUE(DoubleClick(FloatingGround()));
+    ASSERT_TRUE(WaitUntil([this] { return DockedArea() == Qt::TopToolBarArea; }));
+    ASSERT_TRUE(FloatIntoView());
+    EXPECT_EQ(Floating()->size(), given);
+    EXPECT_TRUE(ShowsAllButtons());
+}
+
+TEST_F(FloatingToolbar, AFloatingBarGivesWayToThePreviewAndFloatsAgainAfterIt)
+{
+    ASSERT_TRUE(FloatIntoView());
+    const QRect window = Floating()->frameGeometry();
+    // With no printer to take without asking, the preview asks for one in
+    // the Print dialog: the first one offered is taken.
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [] {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
+    });
+    answer.start(50);
+    // File › Print Preview, by its keys.
+    ASSERT_TRUE(Key("alt+f"));
+    ASSERT_TRUE(Key("v"));
+    ASSERT_TRUE(WaitUntil([this] { return Frame()->IsInPreviewMode(); }));
+    Settle(300);
+    EXPECT_FALSE(Floating()->isVisible());
+    EXPECT_TRUE(Docked()->isHidden());
+
+    platform::print::PreviewPane* pane = Frame()->GetPreviewPane();
+    ASSERT_NE(pane, nullptr);
+    QWidget* close = pane->ToolBar()->widgetForAction(pane->Action(platform::print::PreviewPane::Command::Close));
+    ASSERT_NE(close, nullptr);
+    ASSERT_TRUE(Click(CentreOf(close)));
+    ASSERT_TRUE(WaitUntil([this] { return !Frame()->IsInPreviewMode(); }));
+    EXPECT_TRUE(WaitUntil([this] { return FloatsOnScreen(); }));
+    Settle(300);
+    EXPECT_TRUE(Docked()->isHidden()) << "the bar shows twice, docked and floating";
+    EXPECT_EQ(Floating()->frameGeometry(), window);
+}
+
+}  // namespace
+}  // namespace app_test

@@ -1,0 +1,175 @@
+#include "tests/real_toolbar/ToolbarFixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QLayout>
+#include <QStatusBar>
+#include <algorithm>
+
+#include "tests/support/RealInput.h"
+
+namespace app_test {
+
+using namespace real_input;
+
+void ToolbarFixture::SetUp()
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_TRUE(WindowManagerRuns());
+    ASSERT_TRUE(StartApp());
+    // The program's idle time, which its message loop would give it (the
+    // tests turn the loop without waiting): buttons whose commands nobody
+    // handles show disabled.
+    QObject::connect(&idle_, &QTimer::timeout, [] { theApp.OnIdle(0); });
+    idle_.start(50);
+    QWidget* window = Frame()->GetWidget();
+    ASSERT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
+    // The window manager has placed and decorated the frame.
+    Settle(300);
+    ASSERT_NE(Bar(), nullptr);
+    ASSERT_NE(Floating(), nullptr);
+    ASSERT_EQ(DockedArea(), Qt::TopToolBarArea);
+}
+
+void ToolbarFixture::TearDown()
+{
+    idle_.stop();
+    AppFixture::TearDown();
+}
+
+CToolBar* ToolbarFixture::Bar() const
+{
+    return Frame() ? dynamic_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR)) : nullptr;
+}
+
+QToolBar* ToolbarFixture::Docked() const { return Bar()->GetToolBarWidget(); }
+
+platform::frame::FloatingToolbar* ToolbarFixture::Floating() const { return Bar()->GetFloatingWindow(); }
+
+QMainWindow* ToolbarFixture::Window() const { return qobject_cast<QMainWindow*>(Frame()->GetWidget()); }
+
+Qt::ToolBarArea ToolbarFixture::DockedArea() const
+{
+    if (Floating()->IsFloating() || Docked()->isHidden())
+        return Qt::NoToolBarArea;
+    return Window()->toolBarArea(Docked());
+}
+
+bool ToolbarFixture::FloatsOnScreen() const
+{
+    return Floating()->IsFloating() && Floating()->isVisible() && Docked()->isHidden();
+}
+
+QPoint ToolbarFixture::Grip() const
+{
+    QToolBar* bar = Docked();
+    const bool across = bar->orientation() == Qt::Horizontal;
+    int firstButton = across ? bar->width() : bar->height();
+    for (QAction* action : bar->actions()) {
+        if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator())
+            firstButton = std::min(firstButton, across ? button->x() : button->y());
+    }
+    return OnScreen(bar, across ? QPoint(firstButton / 2, bar->height() / 2) : QPoint(bar->width() / 2, firstButton / 2));
+}
+
+QPoint ToolbarFixture::Caption() const
+{
+    const QRect frame = Floating()->frameGeometry();
+    const QRect client = Floating()->geometry();
+    return QPoint(frame.center().x(), (frame.top() + client.top()) / 2) * Floating()->devicePixelRatioF();
+}
+
+QPoint ToolbarFixture::FloatingGround() const
+{
+    // The gaps that stand for the bar's separators are plain widgets.
+    for (QWidget* child : Floating()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (QString(child->metaObject()->className()) == "QWidget" && child->isVisible())
+            return CentreOf(child);
+    }
+    return OnScreen(Floating(), QPoint(1, 1));
+}
+
+QPoint ToolbarFixture::ResizingCorner() const
+{
+    const QRect frame = Floating()->frameGeometry();
+    return QPoint(frame.right() - 2, frame.bottom() - 1) * Floating()->devicePixelRatioF();
+}
+
+QRect ToolbarFixture::FrameOnScreen() const
+{
+    QMainWindow* window = Window();
+    return QRect(OnScreen(window, QPoint(0, 0)), window->size() * window->devicePixelRatioF());
+}
+
+QPoint ToolbarFixture::ViewCentre() const { return CentreOf(View()->GetWidget()); }
+
+::testing::AssertionResult ToolbarFixture::FloatIntoView(int steps)
+{
+    if (DockedArea() == Qt::NoToolBarArea)
+        return ::testing::AssertionFailure() << "the bar is not docked";
+    const QPoint to = ViewCentre();
+    if (!Drag(Grip(), to, steps))
+        return ::testing::AssertionFailure() << "xdotool failed";
+    if (!WaitUntil([this] { return FloatsOnScreen(); }))
+        return ::testing::AssertionFailure() << "the bar did not float";
+    // The window manager has decorated the window and taken its place.
+    WaitUntil([this] { return Floating()->frameGeometry() != Floating()->geometry(); }, 2000);
+    Settle(200);
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<QToolButton*> ToolbarFixture::FloatingButtons() const
+{
+    std::vector<QToolButton*> buttons;
+    for (QToolButton* button : Floating()->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+        buttons.push_back(button);
+    std::sort(buttons.begin(), buttons.end(), [](QToolButton* a, QToolButton* b) {
+        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
+    });
+    return buttons;
+}
+
+::testing::AssertionResult ToolbarFixture::ShowsAllButtons() const
+{
+    const bool floating = Floating()->IsFloating();
+    QWidget* holder = floating ? static_cast<QWidget*>(Floating()) : Docked();
+    std::vector<QWidget*> buttons;
+    for (QAction* action : Docked()->actions()) {
+        if (action->isSeparator())
+            continue;
+        QWidget* button = nullptr;
+        if (floating) {
+            for (QToolButton* b : FloatingButtons())
+                if (b->defaultAction() == action)
+                    button = b;
+        } else {
+            button = Docked()->widgetForAction(action);
+        }
+        if (!button || !button->isVisible())
+            return ::testing::AssertionFailure() << "no button shows for " << action->toolTip().toStdString();
+        if (!holder->rect().contains(button->geometry()))
+            return ::testing::AssertionFailure() << action->toolTip().toStdString() << " is cut off";
+        for (QWidget* other : buttons) {
+            if (other->geometry().intersects(button->geometry()))
+                return ::testing::AssertionFailure() << action->toolTip().toStdString() << " lies on another button";
+        }
+        buttons.push_back(button);
+    }
+    if (buttons.size() != 8)
+        return ::testing::AssertionFailure() << buttons.size() << " buttons instead of 8";
+    if (!floating) {
+        if (auto* more = Docked()->findChild<QToolButton*>("qt_toolbar_ext_button"); more && more->isVisible())
+            return ::testing::AssertionFailure() << "the docked bar has no room for all its buttons";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void ToolbarFixture::Shot(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("QUELMAR_SCREENSHOT_DIR", shots_.path());
+    QDir().mkpath(dir);
+    EXPECT_TRUE(Screenshot(QDir(dir).filePath(name + ".png"))) << name.toStdString();
+}
+
+}  // namespace app_test
