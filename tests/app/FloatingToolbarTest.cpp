@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLayout>
 #include <QMainWindow>
+#include <QPointer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -118,6 +119,21 @@ TEST_F(FloatingToolbar, MovedOntoAnEdgeOfTheFrameTheBarDocksThere)
     QApplication::processEvents();
     EXPECT_FALSE(floating->IsFloating());
     EXPECT_EQ(mainWindow->toolBarArea(bar), Qt::TopToolBarArea);
+}
+
+// The floating window is a window of its own: it goes when its frame does,
+// not some time after.
+TEST_F(FloatingToolbar, TheFloatingWindowGoesWithItsFrame)
+{
+    ASSERT_TRUE(StartApp());
+    auto* toolbar = dynamic_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
+    ASSERT_NE(toolbar, nullptr);
+    QPointer<platform::frame::FloatingToolbar> floating = toolbar->GetFloatingWindow();
+    ASSERT_FALSE(floating.isNull());
+    floating->Float(QPoint(100, 100));
+    ASSERT_TRUE(floating->isVisible());
+    EndApp();
+    EXPECT_TRUE(floating.isNull() || !floating->isVisible());
 }
 
 }  // namespace

@@ -62,11 +62,15 @@ TEST_F(GripDragSurvival, TheProgramLivesThroughEveryDragOfTheGrip)
 {
     // Where a person finds the grip, the middle of the view and a gap of the
     // floating window: measured on the same program in this process, whose
-    // frame the same window manager lays out the same way.
+    // frame the same window manager lays out the same way. Measured only:
+    // the bar is floated by its call here, so that whatever a drag does
+    // happens to the child.
     const QPoint frameOrigin = OnScreen(Window(), QPoint(0, 0));
     const QPoint grip = Grip() - frameOrigin;
     const QPoint view = ViewCentre() - frameOrigin;
-    ASSERT_TRUE(FloatIntoView());
+    Floating()->Float(ViewCentre());
+    ASSERT_TRUE(WaitUntil([this] { return Floating()->isVisible(); }));
+    Settle(300);
     const QPoint ground = FloatingGround() - OnScreen(Floating(), QPoint(0, 0));
     EndApp();
     Settle(300);
