@@ -1,6 +1,7 @@
 #include "platform/frame/FloatingToolbar.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QMainWindow>
@@ -167,6 +168,18 @@ bool FloatingToolbar::IsBarVisible() const
     if (floating_)
         return !isHidden();
     return toolbar_ && !toolbar_->isHidden();
+}
+
+bool FloatingToolbar::event(QEvent* event)
+{
+    // A button's prompt goes to the frame's message pane, as it does from
+    // the docked bar: Qt passes it up to the window a widget is in, and
+    // this window is not the frame's.
+    if (event->type() == QEvent::StatusTip && mainWindow_) {
+        QCoreApplication::sendEvent(mainWindow_, event);
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void FloatingToolbar::mouseDoubleClickEvent(QMouseEvent*)

@@ -47,6 +47,7 @@ public:
     Qt::ToolBarArea EdgeUnder(const QRect& window) const;
 
 protected:
+    bool event(QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

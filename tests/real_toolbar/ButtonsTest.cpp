@@ -101,5 +101,29 @@ TEST_F(ToolbarButtons, EveryButtonClickedRunsItsCommandOrNothingWhenDisabled)
     }
 }
 
+TEST_F(ToolbarButtons, ThePointerRestingOnAButtonShowsItsPromptDockedOrFloating)
+{
+    const struct {
+        UINT id;
+        const char* prompt;
+    } buttons[] = {{ID_FILE_NEW, "Create a new document"},
+                   {ID_FILE_SAVE, "Save the active document"},
+                   {ID_APP_ABOUT, "Display program information, version number and copyright"}};
+    for (const bool floating : {false, true}) {
+        if (floating)
+            ASSERT_TRUE(FloatIntoView());
+        for (const auto& button : buttons) {
+            SCOPED_TRACE(std::string(button.prompt) + (floating ? ", floating" : ", docked"));
+            ASSERT_TRUE(MoveTo(CentreOf(ButtonFor(button.id))));
+            EXPECT_TRUE(WaitUntil([&] { return Frame()->GetMessageText() == button.prompt; }))
+                << Frame()->GetMessageText().Str();
+        }
+        // Off the buttons, the idle message again.
+        ASSERT_TRUE(MoveTo(ViewCentre() + QPoint(0, 100)));
+        EXPECT_TRUE(WaitUntil([&] { return Frame()->GetMessageText() == "Ready"; }))
+            << Frame()->GetMessageText().Str();
+    }
+}
+
 }  // namespace
 }  // namespace app_test
