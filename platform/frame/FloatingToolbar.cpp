@@ -155,6 +155,15 @@ void FloatingToolbar::Drop()
     QMetaObject::invokeMethod(this, [this] { Dock(); }, Qt::QueuedConnection);
 }
 
+void FloatingToolbar::CallOffDrag()
+{
+    if (!dragged_)
+        return;
+    dragged_ = false;
+    if (!floating_)
+        hide();
+}
+
 void FloatingToolbar::SetBarVisible(bool visible)
 {
     if (floating_)

@@ -40,6 +40,9 @@ public:
     void BeginDrag(const QPoint& place);
     void DragTo(const QPoint& place);
     void Drop();
+    // The drag ended without a drop (a dialog came in between): the bar
+    // stays docked, or floats where it had come to.
+    void CallOffDrag();
     bool IsDragged() const { return dragged_; }
 
     // The frame edge whose docking band the window lies over most, among the

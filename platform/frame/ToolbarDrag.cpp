@@ -13,17 +13,38 @@ namespace platform::frame {
 
 ToolbarDrag::ToolbarDrag(FloatingToolbar* floating) : floating_(floating) {}
 
+ToolbarDrag::~ToolbarDrag() { EndPress(); }
+
 void ToolbarDrag::Watch(QWidget* bar) { bar->installEventFilter(this); }
 
 bool ToolbarDrag::eventFilter(QObject* watched, QEvent* event)
 {
+    if (!pressedBar_) {
+        if (event->type() == QEvent::MouseButtonPress)
+            return Press(qobject_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+        return false;
+    }
+    // A press is held: this sees every event of the program, each widget's.
+    if (event->type() == QEvent::WindowBlocked) {
+        CallOff();
+        return false;
+    }
+    if (!watched->isWidgetType())
+        return false;
     switch (event->type()) {
-    case QEvent::MouseButtonPress:
-        return Press(qobject_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
     case QEvent::MouseMove:
-        return Move(static_cast<QMouseEvent*>(event));
-    case QEvent::MouseButtonRelease:
-        return Release(static_cast<QMouseEvent*>(event));
+        if (!IsPressedBars(watched))
+            return false;
+        Move(static_cast<QMouseEvent*>(event));
+        return true;
+    case QEvent::MouseButtonRelease: {
+        auto* release = static_cast<QMouseEvent*>(event);
+        if (release->button() != Qt::LeftButton)
+            return false;
+        const bool own = IsPressedBars(watched);
+        Release(release);
+        return own;
+    }
     default:
         return false;
     }
@@ -31,7 +52,7 @@ bool ToolbarDrag::eventFilter(QObject* watched, QEvent* event)
 
 bool ToolbarDrag::Press(QWidget* bar, QMouseEvent* event)
 {
-    if (!bar || event->button() != Qt::LeftButton || pressedBar_)
+    if (!bar || event->button() != Qt::LeftButton)
         return false;
     // A button's press is the button's, enabled or not: a disabled button
     // hands its press on to the bar, which must not take it for the ground.
@@ -47,23 +68,21 @@ bool ToolbarDrag::Press(QWidget* bar, QMouseEvent* event)
     // floating window's caption, a floating window's ground stays under the
     // pointer.
     hold_ = bar == floating_ ? pressedAt_ - floating_->frameGeometry().topLeft() : local;
+    QCoreApplication::instance()->installEventFilter(this);
     return true;
 }
 
-bool ToolbarDrag::Move(QMouseEvent* event)
+void ToolbarDrag::Move(QMouseEvent* event)
 {
-    if (!pressedBar_)
-        return false;
     if (!(event->buttons() & Qt::LeftButton)) {
-        // The release went elsewhere (a grab, a dialog): nothing is held.
-        pressedBar_ = nullptr;
-        dragging_ = false;
-        return false;
+        // The release was never seen (a grab elsewhere): nothing is held.
+        CallOff();
+        return;
     }
     const QPoint global = event->globalPosition().toPoint();
     if (!dragging_) {
         if ((global - pressedAt_).manhattanLength() < QApplication::startDragDistance())
-            return true;
+            return;
         dragging_ = true;
         floating_->BeginDrag(PlaceFor(global));
         // A bar standing on its end is longer than its window is wide: the
@@ -73,20 +92,37 @@ bool ToolbarDrag::Move(QMouseEvent* event)
                        std::clamp(hold_.y(), 0, std::max(0, window.height() - 1)));
     }
     floating_->DragTo(PlaceFor(global));
-    return true;
 }
 
-bool ToolbarDrag::Release(QMouseEvent* event)
+void ToolbarDrag::Release(QMouseEvent* event)
 {
-    if (!pressedBar_ || event->button() != Qt::LeftButton)
-        return false;
-    pressedBar_ = nullptr;
-    if (dragging_) {
-        dragging_ = false;
+    const bool dropped = dragging_;
+    EndPress();
+    if (dropped) {
         floating_->DragTo(PlaceFor(event->globalPosition().toPoint()));
         floating_->Drop();
     }
-    return true;
+}
+
+void ToolbarDrag::CallOff()
+{
+    if (dragging_)
+        floating_->CallOffDrag();
+    EndPress();
+}
+
+void ToolbarDrag::EndPress()
+{
+    if (QCoreApplication* application = QCoreApplication::instance())
+        application->removeEventFilter(this);
+    pressedBar_ = nullptr;
+    dragging_ = false;
+}
+
+bool ToolbarDrag::IsPressedBars(QObject* receiver) const
+{
+    auto* widget = qobject_cast<QWidget*>(receiver);
+    return widget && pressedBar_ && (widget == pressedBar_ || pressedBar_->isAncestorOf(widget));
 }
 
 QPoint ToolbarDrag::PlaceFor(QPoint global) const { return global - hold_; }

@@ -2,13 +2,14 @@
 // a separator or the space beside its buttons, whether the bar is docked or
 // floating. From the first move past the drag distance the bar's floating
 // window follows the pointer; where the button is let go the bar docks or
-// floats (FloatingToolbar::Drop).
+// floats (FloatingToolbar::Drop). Qt's own drag of the bar never starts,
+// since its press on the grip is taken here.
 //
-// The press stays with the widget that took it until the release, so the
-// whole drag reaches the watched widget: Qt hands the moves of a held button
-// to the widget pressed, as long as that widget shows, which is why the
-// docked bar keeps its place until the drop. Qt's own drag of the bar never
-// starts, since its press on the grip is taken here.
+// The docked bar keeps its place until the drop: Qt hands the moves of a held
+// button to the widget pressed only while that widget shows. From the press
+// to the release every event of the program passes here first, so that a
+// release wherever it lands ends the drag, and a dialog that opens on the
+// way (a key pressed while the button is held) calls the drag off.
 #pragma once
 
 #include <QObject>
@@ -25,6 +26,7 @@ class FloatingToolbar;
 class ToolbarDrag : public QObject {
 public:
     explicit ToolbarDrag(FloatingToolbar* floating);
+    ~ToolbarDrag() override;
 
     // Takes presses on the ground of `bar` (the docked bar or the floating
     // window) as the start of a drag.
@@ -35,8 +37,13 @@ protected:
 
 private:
     bool Press(QWidget* bar, QMouseEvent* event);
-    bool Move(QMouseEvent* event);
-    bool Release(QMouseEvent* event);
+    void Move(QMouseEvent* event);
+    void Release(QMouseEvent* event);
+    // The press is over without a drop: the bar stays where it was.
+    void CallOff();
+    void EndPress();
+    // Whether an event for `receiver` is the pressed bar's own.
+    bool IsPressedBars(QObject* receiver) const;
     // Where the floating window's frame stands for the pointer at `global`.
     QPoint PlaceFor(QPoint global) const;
 

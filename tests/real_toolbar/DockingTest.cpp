@@ -3,6 +3,7 @@
 // the docked bar by its grip, or the floating window by its own ground. On
 // every edge it shows all its buttons, and the program lives on.
 #include <QApplication>
+#include <QTimer>
 
 #include "tests/real_toolbar/ToolbarFixture.h"
 #include "tests/support/RealInput.h"
@@ -115,6 +116,45 @@ TEST_F(DockingToolbar, ADoubleClickDocksTheBarOnTheEdgeItCameFrom)
     ASSERT_TRUE(DoubleClick(FloatingGround()));
     EXPECT_TRUE(WaitUntil([&] { return DockedArea() == Qt::LeftToolBarArea; }));
     EXPECT_TRUE(ShowsAllButtons());
+}
+
+TEST_F(DockingToolbar, ADialogOpenedWhileTheBarIsDraggedCallsTheDragOff)
+{
+    // The Open dialog, brought up by its key with the button still held, is
+    // cancelled as soon as it shows.
+    QTimer answer;
+    int dialogs = 0;
+    QObject::connect(&answer, &QTimer::timeout, [&dialogs] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            ++dialogs;
+            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+        }
+    });
+    answer.start(50);
+    const QPoint from = Grip();
+    const QPoint to = ViewCentre();
+    ASSERT_TRUE(Press(from));
+    Settle(60);
+    for (int step = 1; step <= 4; ++step) {
+        ASSERT_TRUE(MoveTo(from + (to - from) * step / 4));
+        Settle(30);
+    }
+    ASSERT_TRUE(WaitUntil([this] { return Floating()->isVisible(); }));
+    // Not Key(): clearing the modifiers would let go of the button too.
+    ASSERT_TRUE(Xdotool({"key", "ctrl+o"}));
+    Settle(500);
+    ASSERT_TRUE(WaitUntil([&] { return dialogs > 0; }));
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
+    ASSERT_TRUE(MoveTo(to + QPoint(40, 40)));
+    ASSERT_TRUE(Release());
+    Settle(300);
+    // The bar is where it was, once: docked, with no window beside it.
+    EXPECT_EQ(DockedArea(), Qt::TopToolBarArea);
+    EXPECT_FALSE(Floating()->isVisible());
+    EXPECT_FALSE(Floating()->IsDragged());
+    EXPECT_TRUE(ShowsAllButtons());
+    // And the next drag works as ever.
+    ASSERT_TRUE(FloatIntoView());
 }
 
 }  // namespace
