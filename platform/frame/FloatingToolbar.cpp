@@ -95,8 +95,16 @@ void FloatingToolbar::ShowAt(const QPoint& place)
         sized_ = true;
     }
     FitHeightToWidth();
-    move(place);
+    MoveInsideTo(place);
     show();
+}
+
+void FloatingToolbar::MoveInsideTo(const QPoint& place)
+{
+    // The window's inside, not its frame: the window manager's frame comes
+    // around it, and Qt learns the frame's size only some time after it has
+    // mapped the window, sometimes much later.
+    setGeometry(QRect(place, size()));
 }
 
 void FloatingToolbar::Float(const QPoint& place)
@@ -106,7 +114,7 @@ void FloatingToolbar::Float(const QPoint& place)
     ShowAt(place);
     toolbar_->hide();
     floating_ = true;
-    outsideBands_ = EdgeUnder(frameGeometry()) == Qt::NoToolBarArea;
+    outsideBands_ = EdgeUnder(geometry()) == Qt::NoToolBarArea;
 }
 
 void FloatingToolbar::Dock()
@@ -126,7 +134,7 @@ void FloatingToolbar::BeginDrag(const QPoint& place)
         return;
     dragged_ = true;
     if (floating_)
-        move(place);
+        MoveInsideTo(place);
     else
         ShowAt(place);
 }
@@ -134,7 +142,7 @@ void FloatingToolbar::BeginDrag(const QPoint& place)
 void FloatingToolbar::DragTo(const QPoint& place)
 {
     if (dragged_)
-        move(place);
+        MoveInsideTo(place);
 }
 
 void FloatingToolbar::Drop()
@@ -142,7 +150,7 @@ void FloatingToolbar::Drop()
     if (!dragged_ || !toolbar_ || !mainWindow_)
         return;
     dragged_ = false;
-    const Qt::ToolBarArea edge = EdgeUnder(frameGeometry());
+    const Qt::ToolBarArea edge = EdgeUnder(geometry());
     if (edge == Qt::NoToolBarArea) {
         toolbar_->hide();
         floating_ = true;
@@ -245,7 +253,7 @@ void FloatingToolbar::moveEvent(QMoveEvent* event)
     // A drag by the bar's ground docks where it is dropped, not on the way.
     if (!floating_ || dragged_ || !isVisible())
         return;
-    const Qt::ToolBarArea edge = EdgeUnder(frameGeometry());
+    const Qt::ToolBarArea edge = EdgeUnder(geometry());
     if (edge == Qt::NoToolBarArea) {
         outsideBands_ = true;
         return;

@@ -24,8 +24,8 @@ public:
     ~FloatingToolbar() override;
 
     bool IsFloating() const { return floating_; }
-    // Takes the toolbar out of its dock into this window, its frame's
-    // top-left corner at `place`.
+    // Takes the toolbar out of its dock into this window, the top-left
+    // corner of the window's inside (below its caption) at `place`.
     void Float(const QPoint& place);
     // Puts the toolbar back along the edge it last docked at.
     void Dock();
@@ -34,9 +34,10 @@ public:
     bool IsBarVisible() const;
 
     // A drag of the bar by its ground, from its dock or from this window:
-    // the window shows at `place` and follows the pointer until the drop,
-    // which docks the bar on the edge the window lies over, or leaves it
-    // floating where it is. Until the drop the docked bar keeps its place.
+    // the window shows with its inside at `place` and follows the pointer
+    // until the drop, which docks the bar on the edge the window lies over,
+    // or leaves it floating where it is. Until the drop the docked bar keeps
+    // its place.
     void BeginDrag(const QPoint& place);
     void DragTo(const QPoint& place);
     void Drop();
@@ -45,8 +46,9 @@ public:
     void CallOffDrag();
     bool IsDragged() const { return dragged_; }
 
-    // The frame edge whose docking band the window lies over most, among the
-    // edges the bar may dock at; NoToolBarArea when it is over none.
+    // The frame edge whose docking band the window (its inside, on the
+    // screen) lies over most, among the edges the bar may dock at;
+    // NoToolBarArea when it is over none.
     Qt::ToolBarArea EdgeUnder(const QRect& window) const;
 
 protected:
@@ -62,6 +64,7 @@ private:
     // Shows the window at `place`, captioned with the bar's current name and
     // as large as the user last made it (one row of buttons at first).
     void ShowAt(const QPoint& place);
+    void MoveInsideTo(const QPoint& place);
     // The height the buttons need at the window's width, held as the
     // window's only height so that no row is ever cut off.
     void FitHeightToWidth();

@@ -64,10 +64,10 @@ bool ToolbarDrag::Press(QWidget* bar, QMouseEvent* event)
     pressedBar_ = bar;
     pressedAt_ = event->globalPosition().toPoint();
     dragging_ = false;
-    // Held where it was taken: the grip of a docked bar comes to lie on the
-    // floating window's caption, a floating window's ground stays under the
-    // pointer.
-    hold_ = bar == floating_ ? pressedAt_ - floating_->frameGeometry().topLeft() : local;
+    // Held where it was taken, in the window's inside: a floating window's
+    // ground stays under the pointer, and the docked bar's grip comes to lie
+    // on the floating window's first row, where the bar begins.
+    hold_ = bar == floating_ ? pressedAt_ - floating_->geometry().topLeft() : local;
     QCoreApplication::instance()->installEventFilter(this);
     return true;
 }
@@ -87,7 +87,7 @@ void ToolbarDrag::Move(QMouseEvent* event)
         floating_->BeginDrag(PlaceFor(global));
         // A bar standing on its end is longer than its window is wide: the
         // window, now shown at its size, comes under the pointer.
-        const QSize window = floating_->frameGeometry().size();
+        const QSize window = floating_->size();
         hold_ = QPoint(std::clamp(hold_.x(), 0, std::max(0, window.width() - 1)),
                        std::clamp(hold_.y(), 0, std::max(0, window.height() - 1)));
     }

@@ -44,13 +44,13 @@ private:
     void EndPress();
     // Whether an event for `receiver` is the pressed bar's own.
     bool IsPressedBars(QObject* receiver) const;
-    // Where the floating window's frame stands for the pointer at `global`.
+    // Where the floating window's inside stands for the pointer at `global`.
     QPoint PlaceFor(QPoint global) const;
 
     FloatingToolbar* floating_;
     QPointer<QWidget> pressedBar_;
     QPoint pressedAt_;  // on the screen
-    // The pointer's offset in the floating window's frame while it follows.
+    // The pointer's offset in the floating window's inside while it follows.
     QPoint hold_;
     bool dragging_ = false;
 };

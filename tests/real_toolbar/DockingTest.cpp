@@ -43,7 +43,7 @@ TEST_F(DockingToolbar, TheFloatingWindowMovedByItsCaptionOntoAnEdgeDocksThere)
     for (const Edge& edge : kEdges) {
         SCOPED_TRACE(edge.name);
         ASSERT_TRUE(FloatIntoView());
-        const QRect window = Floating()->frameGeometry();
+        const QRect window = FloatingFrame();
         const QPoint hold = Caption();
         ASSERT_TRUE(Drag(hold, Carrying(hold, window, edge.place(FrameOnScreen(), window.size())), 10));
         ASSERT_TRUE(WaitUntil([&] { return DockedArea() == edge.area; }))
@@ -85,7 +85,7 @@ TEST_F(DockingToolbar, TheFloatingWindowDraggedByItsGroundOntoAnEdgeDocksThereOn
     for (const Edge& edge : kEdges) {
         SCOPED_TRACE(edge.name);
         ASSERT_TRUE(FloatIntoView());
-        const QRect window = Floating()->frameGeometry();
+        const QRect window = FloatingFrame();
         const QPoint hold = FloatingGround();
         const QPoint to = Carrying(hold, window, edge.place(FrameOnScreen(), window.size()));
         ASSERT_TRUE(Press(hold));
@@ -107,7 +107,7 @@ TEST_F(DockingToolbar, TheFloatingWindowDraggedByItsGroundOntoAnEdgeDocksThereOn
 TEST_F(DockingToolbar, ADoubleClickDocksTheBarOnTheEdgeItCameFrom)
 {
     ASSERT_TRUE(FloatIntoView());
-    const QRect window = Floating()->frameGeometry();
+    const QRect window = FloatingFrame();
     const QPoint hold = Caption();
     ASSERT_TRUE(Drag(hold, Carrying(hold, window, kEdges[0].place(FrameOnScreen(), window.size())), 10));
     ASSERT_TRUE(WaitUntil([&] { return DockedArea() == Qt::LeftToolBarArea; }));

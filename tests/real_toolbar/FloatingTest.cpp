@@ -33,8 +33,9 @@ TEST_F(FloatingToolbar, TheGripDraggedIntoTheViewFloatsTheBarWhereThePointerLeav
     for (const int steps : {1, 3, 10}) {
         SCOPED_TRACE(steps);
         ASSERT_TRUE(FloatIntoView(steps));
-        const QRect frame = Floating()->frameGeometry();
-        EXPECT_TRUE(frame.contains(ViewCentre())) << "the window stayed away from the pointer";
+        // Where the pointer let go, once the window manager has placed it.
+        EXPECT_TRUE(WaitUntil([this] { return FloatingInside().contains(ViewCentre()); }))
+            << "the window stayed away from the pointer";
         EXPECT_EQ(Floating()->windowTitle(), "Toolbar");
         EXPECT_TRUE(ShowsAllButtons());
         // A tool window: a caption with a close button, nothing to minimise
@@ -68,7 +69,7 @@ TEST_F(FloatingToolbar, TheWindowFollowsThePointerAllTheWay)
         // Near the grip the pointer is still over the bar's own edge; from
         // there on the window is under it at every step.
         if (step >= 2)
-            EXPECT_TRUE(WaitUntil([&] { return Floating()->isVisible() && Floating()->frameGeometry().contains(at); },
+            EXPECT_TRUE(WaitUntil([&] { return Floating()->isVisible() && FloatingInside().contains(at); },
                                   2000))
                 << "step " << step;
     }
@@ -76,7 +77,7 @@ TEST_F(FloatingToolbar, TheWindowFollowsThePointerAllTheWay)
     EXPECT_FALSE(Docked()->isHidden());
     ASSERT_TRUE(Release());
     EXPECT_TRUE(WaitUntil([this] { return FloatsOnScreen(); }));
-    EXPECT_TRUE(Floating()->frameGeometry().contains(to));
+    EXPECT_TRUE(WaitUntil([&] { return FloatingInside().contains(to); }));
 }
 
 TEST_F(FloatingToolbar, MovedByItsCaptionAndResizedItsButtonsReflowAndItKeepsItsSize)
@@ -88,11 +89,11 @@ TEST_F(FloatingToolbar, MovedByItsCaptionAndResizedItsButtonsReflowAndItKeepsIts
     EXPECT_EQ(buttons.front()->y(), buttons.back()->y()) << "one row to begin with";
 
     // Moved by the window manager, by its caption: it stays afloat.
-    const QPoint before = Floating()->frameGeometry().topLeft();
+    const QPoint before = FloatingInside().topLeft();
     const QPoint shift(-120, 90);
     ASSERT_TRUE(Drag(Caption(), Caption() + shift, 8));
-    EXPECT_TRUE(WaitUntil([&] { return Floating()->frameGeometry().topLeft() == before + shift; }))
-        << Floating()->frameGeometry().topLeft().x() << "," << Floating()->frameGeometry().topLeft().y();
+    EXPECT_TRUE(WaitUntil([&] { return FloatingInside().topLeft() == before + shift; }))
+        << FloatingInside().x() << "," << FloatingInside().y();
     EXPECT_TRUE(FloatsOnScreen());
 
     // Narrowed to about three buttons by its corner: the buttons re-flow into
@@ -120,7 +121,7 @@ TEST_F(FloatingToolbar, MovedByItsCaptionAndResizedItsButtonsReflowAndItKeepsIts
 TEST_F(FloatingToolbar, AFloatingBarGivesWayToThePreviewAndFloatsAgainAfterIt)
 {
     ASSERT_TRUE(FloatIntoView());
-    const QRect window = Floating()->frameGeometry();
+    const QRect window = FloatingInside();
     // With no printer to take without asking, the preview asks for one in
     // the Print dialog: the first one offered is taken.
     QTimer answer;
@@ -146,7 +147,7 @@ TEST_F(FloatingToolbar, AFloatingBarGivesWayToThePreviewAndFloatsAgainAfterIt)
     EXPECT_TRUE(WaitUntil([this] { return FloatsOnScreen(); }));
     Settle(300);
     EXPECT_TRUE(Docked()->isHidden()) << "the bar shows twice, docked and floating";
-    EXPECT_EQ(Floating()->frameGeometry(), window);
+    EXPECT_TRUE(WaitUntil([&] { return FloatingInside() == window; }));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLayout>
+#include <QProcess>
 #include <QStatusBar>
 #include <algorithm>
 
@@ -73,11 +74,29 @@ QPoint ToolbarFixture::Grip() const
     return OnScreen(bar, across ? QPoint(firstButton / 2, bar->height() / 2) : QPoint(bar->width() / 2, firstButton / 2));
 }
 
+QMargins ToolbarFixture::FloatingFrameExtents() const
+{
+    QProcess xprop;
+    xprop.start("xprop", {"-id", QString::number(Floating()->winId()), "_NET_FRAME_EXTENTS"});
+    xprop.waitForFinished(5000);
+    // "_NET_FRAME_EXTENTS(CARDINAL) = 1, 1, 20, 5": left, right, top, bottom.
+    const QStringList values = QString::fromUtf8(xprop.readAllStandardOutput()).section('=', 1).split(',');
+    if (values.size() != 4)
+        return QMargins();
+    return QMargins(values[0].toInt(), values[2].toInt(), values[1].toInt(), values[3].toInt());
+}
+
+QRect ToolbarFixture::FloatingInside() const
+{
+    return QRect(OnScreen(Floating(), QPoint(0, 0)), Floating()->size() * Floating()->devicePixelRatioF());
+}
+
+QRect ToolbarFixture::FloatingFrame() const { return FloatingInside().marginsAdded(FloatingFrameExtents()); }
+
 QPoint ToolbarFixture::Caption() const
 {
-    const QRect frame = Floating()->frameGeometry();
-    const QRect client = Floating()->geometry();
-    return QPoint(frame.center().x(), (frame.top() + client.top()) / 2) * Floating()->devicePixelRatioF();
+    const QRect frame = FloatingFrame();
+    return QPoint(frame.center().x(), frame.top() + FloatingFrameExtents().top() / 2);
 }
 
 QPoint ToolbarFixture::FloatingGround() const
@@ -92,8 +111,8 @@ QPoint ToolbarFixture::FloatingGround() const
 
 QPoint ToolbarFixture::ResizingCorner() const
 {
-    const QRect frame = Floating()->frameGeometry();
-    return QPoint(frame.right() - 2, frame.bottom() - 1) * Floating()->devicePixelRatioF();
+    const QRect frame = FloatingFrame();
+    return QPoint(frame.right() - 2, frame.bottom() - 1);
 }
 
 QRect ToolbarFixture::FrameOnScreen() const
@@ -114,7 +133,7 @@ QPoint ToolbarFixture::ViewCentre() const { return CentreOf(View()->GetWidget())
     if (!WaitUntil([this] { return FloatsOnScreen(); }))
         return ::testing::AssertionFailure() << "the bar did not float";
     // The window manager has decorated the window and taken its place.
-    WaitUntil([this] { return Floating()->frameGeometry() != Floating()->geometry(); }, 2000);
+    WaitUntil([this] { return !FloatingFrameExtents().isNull(); }, 2000);
     Settle(200);
     return ::testing::AssertionSuccess();
 }

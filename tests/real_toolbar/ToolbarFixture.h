@@ -32,6 +32,11 @@ protected:
 
     // The docked bar's grip: its ground before the first button.
     QPoint Grip() const;
+    // The floating window with its frame, as the window manager has framed
+    // it (Qt learns the frame's size late, sometimes not at all for a while),
+    // and its inside.
+    QRect FloatingFrame() const;
+    QRect FloatingInside() const;
     // The floating window's caption (the window manager's), half-way along.
     QPoint Caption() const;
     // A spot of the floating window's own ground: a gap between buttons.
@@ -56,6 +61,10 @@ protected:
     void Shot(const QString& name);
 
 private:
+    // The window manager's frame around the floating window (none until it
+    // has framed it).
+    QMargins FloatingFrameExtents() const;
+
     QTemporaryDir shots_;
     QTimer idle_;
 };
