@@ -1,0 +1,27 @@
+#include "platform/window/WindowOnScreen.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+
+#include <X11/Xlib.h>
+
+namespace platform {
+
+QPoint WindowOriginOnScreen(const QWidget* window)
+{
+    const QPoint recorded = window->geometry().topLeft();
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    Display* display = x11 ? x11->display() : nullptr;
+    if (!display || !window->isWindow() || !window->testAttribute(Qt::WA_WState_Created))
+        return recorded;
+    int x = 0;
+    int y = 0;
+    ::Window child = 0;
+    if (!XTranslateCoordinates(display, static_cast<::Window>(window->winId()), DefaultRootWindow(display), 0, 0, &x,
+                               &y, &child))
+        return recorded;
+    // The server counts in device pixels.
+    return QPoint(x, y) / window->devicePixelRatioF();
+}
+
+}  // namespace platform

@@ -1,0 +1,17 @@
+// Where a top-level window's inside really is on the screen, as the display
+// server has it. Qt keeps its own record, which can be wrong for a while after
+// a window manager has taken a window in: Qt may have asked where the window
+// was while it stood in the frame the window manager first made for it, and
+// nothing tells it of the move that follows. The server's answer is the place
+// the window is. Without an X11 display, Qt's record.
+#pragma once
+
+#include <QPoint>
+
+class QWidget;
+
+namespace platform {
+
+QPoint WindowOriginOnScreen(const QWidget* window);
+
+}  // namespace platform
