@@ -7,14 +7,22 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QMoveEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <QWindow>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "platform/frame/FloatingCaption.h"
 #include "platform/frame/FlowLayout.h"
 #include "platform/frame/ToolbarDrag.h"
+#include "platform/window/WindowOnScreen.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace platform::frame {
 
@@ -26,22 +34,55 @@ constexpr int kSeparatorWidth = 6;
 // when its window is dropped on it: about one docked bar's thickness.
 constexpr int kSmallestDockingBand = 16;
 
-// A small tool window with a caption and a close button only: a floating bar
-// is neither minimised nor maximised. It never takes the keyboard, not even
-// when clicked: the frame keeps it, so its keys and menus keep working and
-// the command a button runs acts on the frame's view.
-constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                         Qt::WindowCloseButtonHint | Qt::WindowDoesNotAcceptFocus;
+// How far along an edge from a corner the corner's resizing reaches.
+constexpr int kCornerReach = 12;
+
+// How often, and how many times at most, the window's place is looked up
+// after it has been shown, until the window manager has put it in place.
+constexpr int kRecordCheckInterval = 100;
+constexpr int kRecordChecks = 20;
+
+// A small tool window that draws its own caption and frame. It never takes
+// the keyboard, not even when clicked: the frame keeps it, so its keys and
+// menus keep working and the command a button runs acts on the frame's view.
+constexpr Qt::WindowFlags kWindowFlags = Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus;
+
+Qt::CursorShape CursorFor(Qt::Edges edges)
+{
+    if (edges == (Qt::LeftEdge | Qt::TopEdge) || edges == (Qt::RightEdge | Qt::BottomEdge))
+        return Qt::SizeFDiagCursor;
+    if (edges == (Qt::RightEdge | Qt::TopEdge) || edges == (Qt::LeftEdge | Qt::BottomEdge))
+        return Qt::SizeBDiagCursor;
+    if (edges & (Qt::LeftEdge | Qt::RightEdge))
+        return Qt::SizeHorCursor;
+    return Qt::SizeVerCursor;
+}
 
 }  // namespace
 
 FloatingToolbar::FloatingToolbar(QMainWindow* mainWindow, QToolBar* toolbar)
     : QWidget(mainWindow, kWindowFlags), mainWindow_(mainWindow), toolbar_(toolbar)
 {
+    recordCheck_.setSingleShot(true);
+    recordCheck_.setInterval(kRecordCheckInterval);
+    QObject::connect(&recordCheck_, &QTimer::timeout, this, [this] { CheckRecordedPlace(); });
     setObjectName(QStringLiteral("floatingToolbar"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    auto* layout = new FlowLayout(this, 1);
-    layout->setContentsMargins(2, 2, 2, 2);
+    // The resizing frame shows its cursors as the pointer passes over it.
+    setMouseTracking(true);
+    const int border = Border();
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(border, border, border, border);
+    column->setSpacing(0);
+    caption_ = new FloatingCaption(this, mainWindow);
+    column->addWidget(caption_);
+    buttons_ = new QWidget(this);
+    buttons_->setObjectName(QStringLiteral("buttons"));
+    auto* flow = new FlowLayout(buttons_, 1);
+    flow->setContentsMargins(2, 2, 2, 2);
+    column->addWidget(buttons_);
+    // The caption shows the frame's activity.
+    mainWindow->installEventFilter(this);
     // Qt floats a dragged bar in a window of its own, in one row, and does
     // so while its drag is still running; this window floats it instead.
     toolbar->setFloatable(false);
@@ -52,21 +93,27 @@ FloatingToolbar::FloatingToolbar(QMainWindow* mainWindow, QToolBar* toolbar)
 
 FloatingToolbar::~FloatingToolbar() = default;
 
+int FloatingToolbar::Border() const
+{
+    return std::max(3, style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this));
+}
+
 void FloatingToolbar::RebuildButtons()
 {
-    QLayout* flow = layout();
+    QLayout* flow = buttons_->layout();
     while (QLayoutItem* item = flow->takeAt(0)) {
         delete item->widget();
         delete item;
     }
     for (QAction* action : toolbar_->actions()) {
         if (action->isSeparator()) {
-            auto* gap = new QWidget(this);
+            auto* gap = new QWidget(buttons_);
+            gap->setObjectName(QStringLiteral("separator"));
             gap->setFixedSize(kSeparatorWidth, toolbar_->iconSize().height());
             flow->addWidget(gap);
             continue;
         }
-        auto* button = new QToolButton(this);
+        auto* button = new QToolButton(buttons_);
         button->setDefaultAction(action);
         button->setAutoRaise(true);
         button->setIconSize(toolbar_->iconSize());
@@ -81,9 +128,9 @@ void FloatingToolbar::ShowAt(const QPoint& place)
         dockedArea_ = area;
     // The window's caption is the bar's name, its window text.
     setWindowTitle(toolbar_->windowTitle());
-    // A bar torn off its application: window managers give such a window a
-    // caption but neither minimise nor maximise it, whatever its flags say.
-    // The type goes to a window that exists.
+    caption_->updateGeometry();
+    // A bar torn off its application: window managers neither minimise nor
+    // maximise such a window. The type goes to a window that exists.
     winId();
     setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     RebuildButtons();
@@ -101,10 +148,46 @@ void FloatingToolbar::ShowAt(const QPoint& place)
 
 void FloatingToolbar::MoveInsideTo(const QPoint& place)
 {
-    // The window's inside, not its frame: the window manager's frame comes
-    // around it, and Qt learns the frame's size only some time after it has
-    // mapped the window, sometimes much later.
+    // The window itself, not a frame around it: should a window manager
+    // frame it after all, Qt learns that frame's size late, at times only
+    // seconds after it has mapped the window.
+    requested_ = place;
     setGeometry(QRect(place, size()));
+}
+
+void FloatingToolbar::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    recordChecks_ = 0;
+    ScheduleRecordCheck();
+}
+
+void FloatingToolbar::ScheduleRecordCheck()
+{
+    if (!recordCheck_.isActive())
+        recordCheck_.start();
+}
+
+void FloatingToolbar::CheckRecordedPlace()
+{
+    if (!isVisible())
+        return;
+    if (dragged_ || resizing_) {
+        ScheduleRecordCheck();
+        return;
+    }
+    // Once the window manager has put the window where it was asked (or has
+    // had a good while to), Qt's record of the place is made the server's.
+    const QPoint real = WindowOriginOnScreen(this);
+    if (real != requested_ && ++recordChecks_ < kRecordChecks) {
+        ScheduleRecordCheck();
+        return;
+    }
+    requested_ = real;
+    if (pos() != real)
+        setGeometry(QRect(real, size()));
+    if (QWindow* handle = windowHandle(); handle && handle->position() != real)
+        handle->setPosition(real);
 }
 
 void FloatingToolbar::Float(const QPoint& place)
@@ -114,7 +197,7 @@ void FloatingToolbar::Float(const QPoint& place)
     ShowAt(place);
     toolbar_->hide();
     floating_ = true;
-    outsideBands_ = EdgeUnder(geometry()) == Qt::NoToolBarArea;
+    outsideBands_ = EdgeUnder(QRect(requested_, size())) == Qt::NoToolBarArea;
 }
 
 void FloatingToolbar::Dock()
@@ -150,11 +233,14 @@ void FloatingToolbar::Drop()
     if (!dragged_ || !toolbar_ || !mainWindow_)
         return;
     dragged_ = false;
-    const Qt::ToolBarArea edge = EdgeUnder(geometry());
+    // Judged where the window is put: the window manager may not have moved
+    // it there yet.
+    const Qt::ToolBarArea edge = EdgeUnder(QRect(requested_, size()));
     if (edge == Qt::NoToolBarArea) {
         toolbar_->hide();
         floating_ = true;
         outsideBands_ = true;
+        ScheduleRecordCheck();
         return;
     }
     // Docked once the release has been handled: the drop may come from the
@@ -250,9 +336,18 @@ Qt::ToolBarArea FloatingToolbar::EdgeUnder(const QRect& window) const
 void FloatingToolbar::moveEvent(QMoveEvent* event)
 {
     QWidget::moveEvent(event);
-    // A drag by the bar's ground docks where it is dropped, not on the way.
-    if (!floating_ || dragged_ || !isVisible())
+    // A drag by the bar's ground or caption docks where it is dropped, not
+    // on the way; a move of our own is no news.
+    if (!floating_ || dragged_ || resizing_ || !isVisible() || pos() == requested_)
         return;
+    // Only a move that the display server confirms is one: Qt's record of
+    // the place can be wrong for a while after the window has been mapped.
+    if (WindowOriginOnScreen(this) != pos()) {
+        ScheduleRecordCheck();
+        return;
+    }
+    // Moved by the window manager, for the user.
+    requested_ = pos();
     const Qt::ToolBarArea edge = EdgeUnder(geometry());
     if (edge == Qt::NoToolBarArea) {
         outsideBands_ = true;
@@ -260,9 +355,8 @@ void FloatingToolbar::moveEvent(QMoveEvent* event)
     }
     if (!outsideBands_)
         return;
-    // Moved by its caption, the window manager's: docked once the move's
-    // event is over, since the window manager may still be moving this
-    // window as it hides.
+    // Docked once the move's event is over, since the window manager may
+    // still be moving this window as it hides.
     dockedArea_ = edge;
     QMetaObject::invokeMethod(
         this, [this] { if (floating_) Dock(); }, Qt::QueuedConnection);
@@ -272,6 +366,120 @@ void FloatingToolbar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     FitHeightToWidth();
+}
+
+void FloatingToolbar::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.lineWidth = Border();
+    frame.state |= QStyle::State_Active;
+    style()->drawPrimitive(QStyle::PE_FrameWindow, &frame, &painter, this);
+}
+
+Qt::Edges FloatingToolbar::ResizingEdgesAt(QPoint local) const
+{
+    const int border = Border();
+    const QRect inside = rect().adjusted(border, border, -border, -border);
+    if (inside.contains(local) || !rect().contains(local))
+        return {};
+    // On the frame: its edge, and near a corner both of the corner's edges.
+    const QRect corners = rect().adjusted(kCornerReach, kCornerReach, -kCornerReach, -kCornerReach);
+    Qt::Edges edges;
+    if (local.x() < corners.left())
+        edges |= Qt::LeftEdge;
+    if (local.x() > corners.right())
+        edges |= Qt::RightEdge;
+    if (local.y() < corners.top())
+        edges |= Qt::TopEdge;
+    if (local.y() > corners.bottom())
+        edges |= Qt::BottomEdge;
+    return edges;
+}
+
+int FloatingToolbar::WidthForHeight(int height) const
+{
+    // The rows whose height comes nearest to the one asked for, each row as
+    // narrow as those rows allow.
+    const int widest = layout()->sizeHint().width();
+    int best = widest;
+    int bestMiss = std::abs(layout()->heightForWidth(widest) - height);
+    for (int width = minimumWidth(); width < widest; ++width) {
+        const int miss = std::abs(layout()->heightForWidth(width) - height);
+        if (miss < bestMiss) {
+            best = width;
+            bestMiss = miss;
+        }
+    }
+    return best;
+}
+
+void FloatingToolbar::ResizeTo(QPoint global)
+{
+    const QPoint moved = global - resizePressedAt_;
+    const QRect from = resizeFrom_;
+    int width = from.width();
+    if (resizing_ & Qt::LeftEdge)
+        width -= moved.x();
+    else if (resizing_ & Qt::RightEdge)
+        width += moved.x();
+    else if (resizing_ & Qt::TopEdge)
+        width = WidthForHeight(from.height() - moved.y());
+    else
+        width = WidthForHeight(from.height() + moved.y());
+    width = std::max(width, minimumWidth());
+    // The width decides the rows, and the rows the height.
+    const int height = layout()->heightForWidth(width);
+    QRect to(from.topLeft(), QSize(width, height));
+    if (resizing_ & Qt::LeftEdge)
+        to.moveRight(from.right());
+    if (resizing_ & Qt::TopEdge)
+        to.moveBottom(from.bottom());
+    setFixedHeight(height);
+    setGeometry(to);
+}
+
+void FloatingToolbar::mousePressEvent(QMouseEvent* event)
+{
+    const Qt::Edges edges = ResizingEdgesAt(event->position().toPoint());
+    if (event->button() != Qt::LeftButton || !edges) {
+        event->ignore();
+        return;
+    }
+    resizing_ = edges;
+    resizeFrom_ = QRect(WindowOriginOnScreen(this), size());
+    resizePressedAt_ = event->globalPosition().toPoint();
+}
+
+void FloatingToolbar::mouseMoveEvent(QMouseEvent* event)
+{
+    if (resizing_) {
+        ResizeTo(event->globalPosition().toPoint());
+        return;
+    }
+    const Qt::Edges edges = ResizingEdgesAt(event->position().toPoint());
+    if (edges)
+        setCursor(CursorFor(edges));
+    else
+        unsetCursor();
+}
+
+void FloatingToolbar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!resizing_) {
+        event->ignore();
+        return;
+    }
+    ResizeTo(event->globalPosition().toPoint());
+    resizing_ = {};
+}
+
+bool FloatingToolbar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == mainWindow_ && event->type() == QEvent::ActivationChange)
+        caption_->update();
+    return QWidget::eventFilter(watched, event);
 }
 
 void FloatingToolbar::FitHeightToWidth()

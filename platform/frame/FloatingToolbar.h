@@ -1,13 +1,14 @@
-// A toolbar that floats in a small tool window of its own, captioned with the
-// bar's name, that the user can resize: its buttons re-flow into as many rows
-// as the width leaves room for, and the height follows. Qt's own floating
-// toolbar keeps a single row, so the docked bar hides while this window
-// stands in for it. Dropping the window on an edge of the frame docks the bar
-// there, as does moving it there by its caption; a double click on the
-// window docks it again where it was.
+// A toolbar that floats in a small tool window of its own, with a caption of
+// its own that shows the bar's name, and a frame by which the user resizes
+// it: its buttons re-flow into as many rows as the width leaves room for, and
+// the height follows. Qt's own floating toolbar keeps a single row, so the
+// docked bar hides while this window stands in for it. Dropped on an edge of
+// the frame, carried by its caption or its ground, the bar docks there; a
+// double click on the window docks it again where it was.
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -16,6 +17,7 @@ class QToolBar;
 
 namespace platform::frame {
 
+class FloatingCaption;
 class ToolbarDrag;
 
 class FloatingToolbar : public QWidget {
@@ -51,11 +53,21 @@ public:
     // NoToolBarArea when it is over none.
     Qt::ToolBarArea EdgeUnder(const QRect& window) const;
 
+    // The edges of the window's frame that a press at `local` takes hold of
+    // to resize the window; none off the frame.
+    Qt::Edges ResizingEdgesAt(QPoint local) const;
+
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -65,13 +77,36 @@ private:
     // as large as the user last made it (one row of buttons at first).
     void ShowAt(const QPoint& place);
     void MoveInsideTo(const QPoint& place);
+    // Qt's record of the window's place can stay wrong after a window
+    // manager has taken the window in (platform/window/WindowOnScreen.h):
+    // shortly after it shows, and whenever a move is not confirmed, the
+    // record is checked against the display server's and put right.
+    void ScheduleRecordCheck();
+    void CheckRecordedPlace();
     // The height the buttons need at the window's width, held as the
     // window's only height so that no row is ever cut off.
     void FitHeightToWidth();
+    // The frame's thickness, the part of the window that resizes it.
+    int Border() const;
+    // Resizing by the frame: the width follows the pointer on the left and
+    // right, the rows follow it on the top and bottom, and the height is
+    // always the rows' own.
+    void ResizeTo(QPoint global);
+    int WidthForHeight(int height) const;
 
     QPointer<QMainWindow> mainWindow_;
     QPointer<QToolBar> toolbar_;
+    FloatingCaption* caption_ = nullptr;
+    QWidget* buttons_ = nullptr;  // the buttons, re-flowing into rows
     std::unique_ptr<ToolbarDrag> drag_;
+    // Where the window's inside was last put (by this window or, moving it
+    // for the user, by the window manager), on the screen.
+    QPoint requested_;
+    QTimer recordCheck_;
+    int recordChecks_ = 0;
+    Qt::Edges resizing_;
+    QRect resizeFrom_;
+    QPoint resizePressedAt_;
     Qt::ToolBarArea dockedArea_ = Qt::TopToolBarArea;
     bool floating_ = false;
     bool dragged_ = false;

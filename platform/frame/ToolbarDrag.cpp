@@ -61,13 +61,16 @@ bool ToolbarDrag::Press(QWidget* bar, QMouseEvent* event)
         return false;
     if (bar != floating_ && !bar->isVisible())
         return false;
+    // The floating window's frame resizes it.
+    if (bar == floating_ && floating_->ResizingEdgesAt(local))
+        return false;
     pressedBar_ = bar;
     pressedAt_ = event->globalPosition().toPoint();
     dragging_ = false;
     // Held where it was taken, in the window's inside: a floating window's
-    // ground stays under the pointer, and the docked bar's grip comes to lie
-    // on the floating window's first row, where the bar begins.
-    hold_ = bar == floating_ ? pressedAt_ - floating_->geometry().topLeft() : local;
+    // caption or ground stays under the pointer, and the docked bar's grip
+    // comes to lie near the floating window's top left, where the bar begins.
+    hold_ = local;
     QCoreApplication::instance()->installEventFilter(this);
     return true;
 }

@@ -80,7 +80,7 @@ TEST_F(ToolbarButtons, EveryButtonClickedRunsItsCommandOrNothingWhenDisabled)
             opened_.clear();
             platform::EnableCallTrace(true);
             platform::TakeCallTrace();
-            ASSERT_TRUE(Click(CentreOf(widget)));
+            ASSERT_TRUE(Click(ScreenCentre(widget)));
             if (button.dialog) {
                 EXPECT_TRUE(WaitUntil([this] { return !opened_.empty(); }));
                 ASSERT_FALSE(opened_.empty());
@@ -114,7 +114,7 @@ TEST_F(ToolbarButtons, ThePointerRestingOnAButtonShowsItsPromptDockedOrFloating)
             ASSERT_TRUE(FloatIntoView());
         for (const auto& button : buttons) {
             SCOPED_TRACE(std::string(button.prompt) + (floating ? ", floating" : ", docked"));
-            ASSERT_TRUE(MoveTo(CentreOf(ButtonFor(button.id))));
+            ASSERT_TRUE(MoveTo(ScreenCentre(ButtonFor(button.id))));
             EXPECT_TRUE(WaitUntil([&] { return Frame()->GetMessageText() == button.prompt; }))
                 << Frame()->GetMessageText().Str();
         }

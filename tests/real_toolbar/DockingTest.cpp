@@ -1,7 +1,7 @@
 // Dropped on an edge of the frame the bar docks there, whichever way it is
-// carried: its floating window by the caption (the window manager moves it),
-// the docked bar by its grip, or the floating window by its own ground. On
-// every edge it shows all its buttons, and the program lives on.
+// carried: its floating window by its caption or by its own ground, or the
+// docked bar by its grip; on the way over an edge it stays afloat. On every
+// edge it shows all its buttons, and the program lives on.
 #include <QApplication>
 #include <QTimer>
 
@@ -38,20 +38,35 @@ const Edge kEdges[] = {
 // frame comes to `place`.
 QPoint Carrying(QPoint hold, const QRect& window, QPoint place) { return place + (hold - window.topLeft()); }
 
-TEST_F(DockingToolbar, TheFloatingWindowMovedByItsCaptionOntoAnEdgeDocksThere)
+TEST_F(DockingToolbar, TheFloatingWindowCarriedOntoAnEdgeDocksThereOnTheDrop)
 {
-    for (const Edge& edge : kEdges) {
-        SCOPED_TRACE(edge.name);
-        ASSERT_TRUE(FloatIntoView());
-        const QRect window = FloatingFrame();
-        const QPoint hold = Caption();
-        ASSERT_TRUE(Drag(hold, Carrying(hold, window, edge.place(FrameOnScreen(), window.size())), 10));
-        ASSERT_TRUE(WaitUntil([&] { return DockedArea() == edge.area; }))
-            << "area " << DockedArea() << ", floating " << Floating()->IsFloating();
-        Settle(300);
-        EXPECT_FALSE(Floating()->isVisible());
-        EXPECT_TRUE(ShowsAllButtons());
-        Shot(QString("docked-%1").arg(edge.name));
+    for (const bool byCaption : {true, false}) {
+        for (const Edge& edge : kEdges) {
+            SCOPED_TRACE(std::string(edge.name) + (byCaption ? ", by the caption" : ", by the ground"));
+            ASSERT_TRUE(FloatIntoView());
+            const QRect window = FloatingInside();
+            const QPoint hold = byCaption ? Caption() : FloatingGround();
+            const QPoint to = Carrying(hold, window, edge.place(FrameOnScreen(), window.size()));
+            ASSERT_TRUE(Press(hold));
+            Settle(60);
+            for (int step = 1; step <= 8; ++step) {
+                ASSERT_TRUE(MoveTo(hold + (to - hold) * step / 8));
+                Settle(30);
+            }
+            // Over the edge but not yet dropped: still afloat.
+            Settle(200);
+            EXPECT_TRUE(Floating()->IsFloating());
+            ASSERT_TRUE(Release());
+            ASSERT_TRUE(WaitUntil([&] { return DockedArea() == edge.area; }))
+                << "area " << DockedArea() << ", floating " << Floating()->IsFloating();
+            Settle(300);
+            EXPECT_FALSE(Floating()->isVisible());
+            EXPECT_TRUE(ShowsAllButtons());
+            // The keyboard is still the frame's.
+            EXPECT_TRUE(Frame()->GetWidget()->isActiveWindow());
+            if (byCaption)
+                Shot(QString("docked-%1").arg(edge.name));
+        }
     }
     EXPECT_NE(theApp.m_pMainWnd, nullptr);
 }
@@ -80,34 +95,10 @@ TEST_F(DockingToolbar, TheDockedBarDraggedByItsGripOntoAnEdgeDocksThere)
     }
 }
 
-TEST_F(DockingToolbar, TheFloatingWindowDraggedByItsGroundOntoAnEdgeDocksThereOnTheDrop)
-{
-    for (const Edge& edge : kEdges) {
-        SCOPED_TRACE(edge.name);
-        ASSERT_TRUE(FloatIntoView());
-        const QRect window = FloatingFrame();
-        const QPoint hold = FloatingGround();
-        const QPoint to = Carrying(hold, window, edge.place(FrameOnScreen(), window.size()));
-        ASSERT_TRUE(Press(hold));
-        Settle(60);
-        for (int step = 1; step <= 8; ++step) {
-            ASSERT_TRUE(MoveTo(hold + (to - hold) * step / 8));
-            Settle(30);
-        }
-        // Over the edge but not yet dropped: still afloat.
-        Settle(200);
-        EXPECT_TRUE(Floating()->IsFloating());
-        ASSERT_TRUE(Release());
-        ASSERT_TRUE(WaitUntil([&] { return DockedArea() == edge.area; }))
-            << "area " << DockedArea() << ", floating " << Floating()->IsFloating();
-        EXPECT_TRUE(ShowsAllButtons());
-    }
-}
-
 TEST_F(DockingToolbar, ADoubleClickDocksTheBarOnTheEdgeItCameFrom)
 {
     ASSERT_TRUE(FloatIntoView());
-    const QRect window = FloatingFrame();
+    const QRect window = FloatingInside();
     const QPoint hold = Caption();
     ASSERT_TRUE(Drag(hold, Carrying(hold, window, kEdges[0].place(FrameOnScreen(), window.size())), 10));
     ASSERT_TRUE(WaitUntil([&] { return DockedArea() == Qt::LeftToolBarArea; }));

@@ -1,7 +1,8 @@
 // The toolbar taken by its grip and pulled into the view floats in a small
 // tool window, captioned with the bar's name, that follows the pointer, shows
 // all the buttons, keeps the size the user gives it (the buttons re-flowing
-// into rows) and docks again on a double click.
+// into rows), closes by its caption's button and docks again on a double
+// click.
 #include <QApplication>
 #include <QLayout>
 #include <QProcess>
@@ -38,17 +39,22 @@ TEST_F(FloatingToolbar, TheGripDraggedIntoTheViewFloatsTheBarWhereThePointerLeav
             << "the window stayed away from the pointer";
         EXPECT_EQ(Floating()->windowTitle(), "Toolbar");
         EXPECT_TRUE(ShowsAllButtons());
-        // A tool window: a caption with a close button, nothing to minimise
-        // or maximise, and the keyboard left with the frame.
+        // A tool window with a caption of its own and a close button in it:
+        // no frame of the window manager's, nothing to minimise or maximise,
+        // and the keyboard left with the frame.
+        const QWidget* caption = Floating()->findChild<QWidget*>("caption");
+        ASSERT_NE(caption, nullptr);
+        EXPECT_TRUE(caption->isVisible());
+        EXPECT_TRUE(FloatingFrameExtents().isNull());
         const QString actions = AllowedActions(Floating());
-        EXPECT_TRUE(actions.contains("_NET_WM_ACTION_CLOSE")) << actions.toStdString();
         EXPECT_FALSE(actions.contains("MINIMIZE")) << actions.toStdString();
         EXPECT_FALSE(actions.contains("MAXIMIZE")) << actions.toStdString();
         EXPECT_TRUE(Frame()->GetWidget()->isActiveWindow());
         if (steps == 1)
             Shot("floating");
 
-        ASSERT_TRUE(DoubleClick(FloatingGround()));
+        // A double click docks it, on its caption or on its ground.
+        ASSERT_TRUE(DoubleClick(steps == 3 ? FloatingGround() : Caption()));
         ASSERT_TRUE(WaitUntil([this] { return DockedArea() == Qt::TopToolBarArea; }));
         EXPECT_FALSE(Floating()->isVisible());
         EXPECT_TRUE(ShowsAllButtons());
@@ -107,8 +113,16 @@ TEST_F(FloatingToolbar, MovedByItsCaptionAndResizedItsButtonsReflowAndItKeepsIts
     EXPECT_GT(reflowed.back()->y(), reflowed.front()->y()) << "still one row";
     EXPECT_EQ(Floating()->height(), Floating()->layout()->heightForWidth(Floating()->width()));
     EXPECT_TRUE(ShowsAllButtons());
-    const QSize given = Floating()->size();
     Shot("floating-resized");
+
+    // Made a row shorter by its lower edge: fewer rows, each of them wider.
+    const int rows = FloatingRows();
+    const QPoint lowerEdge(FloatingInside().center().x(), FloatingInside().bottom() - 1);
+    ASSERT_TRUE(Drag(lowerEdge, lowerEdge - QPoint(0, buttons.front()->height() + 2), 6));
+    ASSERT_TRUE(WaitUntil([&] { return FloatingRows() == rows - 1; })) << FloatingRows() << " rows";
+    EXPECT_EQ(Floating()->height(), Floating()->layout()->heightForWidth(Floating()->width()));
+    EXPECT_TRUE(ShowsAllButtons());
+    const QSize given = Floating()->size();
 
     // Docked and floated again, it comes back at the size it was given.
     ASSERT_TRUE(DoubleClick(FloatingGround()));
@@ -116,6 +130,24 @@ TEST_F(FloatingToolbar, MovedByItsCaptionAndResizedItsButtonsReflowAndItKeepsIts
     ASSERT_TRUE(FloatIntoView());
     EXPECT_EQ(Floating()->size(), given);
     EXPECT_TRUE(ShowsAllButtons());
+}
+
+TEST_F(FloatingToolbar, TheCaptionsCloseButtonHidesTheBarAndViewToolbarShowsItAgain)
+{
+    ASSERT_TRUE(FloatIntoView());
+    const QRect window = FloatingInside();
+    const QWidget* caption = Floating()->findChild<QWidget*>("caption");
+    ASSERT_NE(caption, nullptr);
+    // The close button stands at the caption's right end.
+    const int reach = caption->height() / 2;
+    ASSERT_TRUE(Click(ScreenPoint(caption, QPoint(caption->width() - reach - 1, reach))));
+    ASSERT_TRUE(WaitUntil([this] { return !Floating()->isVisible(); }));
+    EXPECT_TRUE(Docked()->isHidden());
+    EXPECT_FALSE(Bar()->IsVisible());
+    ASSERT_TRUE(Key("alt+v"));
+    ASSERT_TRUE(Key("t"));
+    ASSERT_TRUE(WaitUntil([this] { return FloatsOnScreen(); }));
+    EXPECT_TRUE(WaitUntil([&] { return FloatingInside() == window; }));
 }
 
 TEST_F(FloatingToolbar, AFloatingBarGivesWayToThePreviewAndFloatsAgainAfterIt)

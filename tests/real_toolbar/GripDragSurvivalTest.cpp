@@ -71,7 +71,7 @@ TEST_F(GripDragSurvival, TheProgramLivesThroughEveryDragOfTheGrip)
     Floating()->Float(ViewCentre());
     ASSERT_TRUE(WaitUntil([this] { return Floating()->isVisible(); }));
     Settle(300);
-    const QPoint ground = FloatingGround() - OnScreen(Floating(), QPoint(0, 0));
+    const QPoint ground = FloatingGround() - FloatingInside().topLeft();
     EndApp();
     Settle(300);
 

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 #include <algorithm>
 
+#include "platform/window/WindowOnScreen.h"
 #include "tests/support/RealInput.h"
 
 namespace app_test {
@@ -88,31 +89,38 @@ QMargins ToolbarFixture::FloatingFrameExtents() const
 
 QRect ToolbarFixture::FloatingInside() const
 {
-    return QRect(OnScreen(Floating(), QPoint(0, 0)), Floating()->size() * Floating()->devicePixelRatioF());
+    // Where the display server shows it.
+    const qreal ratio = Floating()->devicePixelRatioF();
+    return QRect(platform::WindowOriginOnScreen(Floating()) * ratio, Floating()->size() * ratio);
 }
 
-QRect ToolbarFixture::FloatingFrame() const { return FloatingInside().marginsAdded(FloatingFrameExtents()); }
+QPoint ToolbarFixture::ScreenPoint(const QWidget* widget, QPoint local) const
+{
+    if (widget != Floating() && !Floating()->isAncestorOf(widget))
+        return OnScreen(widget, local);
+    return FloatingInside().topLeft() + widget->mapTo(Floating(), local) * Floating()->devicePixelRatioF();
+}
 
 QPoint ToolbarFixture::Caption() const
 {
-    const QRect frame = FloatingFrame();
-    return QPoint(frame.center().x(), frame.top() + FloatingFrameExtents().top() / 2);
+    const QWidget* caption = Floating()->findChild<QWidget*>("caption");
+    return caption ? ScreenCentre(caption) : QPoint();
 }
 
 QPoint ToolbarFixture::FloatingGround() const
 {
-    // The gaps that stand for the bar's separators are plain widgets.
-    for (QWidget* child : Floating()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (QString(child->metaObject()->className()) == "QWidget" && child->isVisible())
-            return CentreOf(child);
+    // The gaps that stand for the bar's separators.
+    for (const QWidget* gap : Floating()->findChildren<QWidget*>("separator")) {
+        if (gap->isVisible())
+            return ScreenCentre(gap);
     }
-    return OnScreen(Floating(), QPoint(1, 1));
+    return QPoint();
 }
 
 QPoint ToolbarFixture::ResizingCorner() const
 {
-    const QRect frame = FloatingFrame();
-    return QPoint(frame.right() - 2, frame.bottom() - 1);
+    const QRect inside = FloatingInside();
+    return QPoint(inside.right() - 1, inside.bottom() - 1);
 }
 
 QRect ToolbarFixture::FrameOnScreen() const
@@ -132,21 +140,30 @@ QPoint ToolbarFixture::ViewCentre() const { return CentreOf(View()->GetWidget())
         return ::testing::AssertionFailure() << "xdotool failed";
     if (!WaitUntil([this] { return FloatsOnScreen(); }))
         return ::testing::AssertionFailure() << "the bar did not float";
-    // The window manager has decorated the window and taken its place.
-    WaitUntil([this] { return !FloatingFrameExtents().isNull(); }, 2000);
-    Settle(200);
+    // The window manager has taken the window and its place.
+    Settle(300);
     return ::testing::AssertionSuccess();
 }
 
 std::vector<QToolButton*> ToolbarFixture::FloatingButtons() const
 {
     std::vector<QToolButton*> buttons;
-    for (QToolButton* button : Floating()->findChildren<QToolButton*>(QString(), Qt::FindDirectChildrenOnly))
+    for (QToolButton* button : Floating()->findChildren<QToolButton*>())
         buttons.push_back(button);
     std::sort(buttons.begin(), buttons.end(), [](QToolButton* a, QToolButton* b) {
         return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
     });
     return buttons;
+}
+
+int ToolbarFixture::FloatingRows() const
+{
+    std::vector<int> tops;
+    for (const QToolButton* button : FloatingButtons()) {
+        if (std::find(tops.begin(), tops.end(), button->y()) == tops.end())
+            tops.push_back(button->y());
+    }
+    return static_cast<int>(tops.size());
 }
 
 ::testing::AssertionResult ToolbarFixture::ShowsAllButtons() const
@@ -167,10 +184,11 @@ std::vector<QToolButton*> ToolbarFixture::FloatingButtons() const
         }
         if (!button || !button->isVisible())
             return ::testing::AssertionFailure() << "no button shows for " << action->toolTip().toStdString();
-        if (!holder->rect().contains(button->geometry()))
+        const QRect place(button->mapTo(holder, QPoint(0, 0)), button->size());
+        if (!holder->rect().contains(place))
             return ::testing::AssertionFailure() << action->toolTip().toStdString() << " is cut off";
         for (QWidget* other : buttons) {
-            if (other->geometry().intersects(button->geometry()))
+            if (QRect(other->mapTo(holder, QPoint(0, 0)), other->size()).intersects(place))
                 return ::testing::AssertionFailure() << action->toolTip().toStdString() << " lies on another button";
         }
         buttons.push_back(button);

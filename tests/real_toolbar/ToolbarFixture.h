@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/frame/FloatingToolbar.h"
-#include "tests/app/AppFixture.h"
+#include "tests/support/AppFixture.h"
 
 namespace app_test {
 
@@ -32,12 +32,16 @@ protected:
 
     // The docked bar's grip: its ground before the first button.
     QPoint Grip() const;
-    // The floating window with its frame, as the window manager has framed
-    // it (Qt learns the frame's size late, sometimes not at all for a while),
-    // and its inside.
-    QRect FloatingFrame() const;
+    // The floating window on the screen (its caption and frame its own), as
+    // the display server shows it: Qt's record can lag behind.
     QRect FloatingInside() const;
-    // The floating window's caption (the window manager's), half-way along.
+    // A point of a widget, on the screen: in the floating window, by where
+    // the server shows that window.
+    QPoint ScreenPoint(const QWidget* widget, QPoint local) const;
+    QPoint ScreenCentre(const QWidget* widget) const { return ScreenPoint(widget, widget->rect().center()); }
+    // The frame a window manager has put around the floating window.
+    QMargins FloatingFrameExtents() const;
+    // The floating window's caption, half-way along.
     QPoint Caption() const;
     // A spot of the floating window's own ground: a gap between buttons.
     QPoint FloatingGround() const;
@@ -55,16 +59,14 @@ protected:
     ::testing::AssertionResult ShowsAllButtons() const;
     // The floating window's buttons, left to right and row by row.
     std::vector<QToolButton*> FloatingButtons() const;
+    // How many rows of buttons the floating window shows.
+    int FloatingRows() const;
 
     // A picture of the screen, kept in $QUELMAR_SCREENSHOT_DIR when it is
     // set (for a person to look at), else in a folder the test removes.
     void Shot(const QString& name);
 
 private:
-    // The window manager's frame around the floating window (none until it
-    // has framed it).
-    QMargins FloatingFrameExtents() const;
-
     QTemporaryDir shots_;
     QTimer idle_;
 };
