@@ -69,8 +69,9 @@ TEST_F(ToolbarButtons, EveryButtonClickedRunsItsCommandOrNothingWhenDisabled)
         {ID_FILE_PRINT, "Print", "Print", true},    {ID_APP_ABOUT, "About", "About Quelmar", true},
     };
     for (const bool floating : {false, true}) {
-        if (floating)
+        if (floating) {
             ASSERT_TRUE(FloatIntoView());
+        }
         for (const auto& button : buttons) {
             SCOPED_TRACE(std::string(button.name) + (floating ? ", floating" : ", docked"));
             theApp.OnIdle(0);
@@ -110,8 +111,9 @@ TEST_F(ToolbarButtons, ThePointerRestingOnAButtonShowsItsPromptDockedOrFloating)
                    {ID_FILE_SAVE, "Save the active document"},
                    {ID_APP_ABOUT, "Display program information, version number and copyright"}};
     for (const bool floating : {false, true}) {
-        if (floating)
+        if (floating) {
             ASSERT_TRUE(FloatIntoView());
+        }
         for (const auto& button : buttons) {
             SCOPED_TRACE(std::string(button.prompt) + (floating ? ", floating" : ", docked"));
             ASSERT_TRUE(MoveTo(ScreenCentre(ButtonFor(button.id))));
