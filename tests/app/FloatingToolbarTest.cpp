@@ -88,9 +88,8 @@ TEST_F(FloatingToolbar, MovedOntoAnEdgeOfTheFrameTheBarDocksThere)
          [](const QRect& f, const QSize& w) { return QPoint(f.right() - w.width() / 2, f.center().y()); }},
         {"bottom", Qt::BottomToolBarArea,
          [](const QRect& f, const QSize& w) { return QPoint(f.center().x(), f.bottom() - w.height() / 2); }},
-        {"top", Qt::TopToolBarArea, [](const QRect& f, const QSize& w) {
-             return QPoint(f.center().x(), f.top() + w.height() * 3 / 2);
-         }},
+        {"top", Qt::TopToolBarArea,
+         [](const QRect& f, const QSize& w) { return QPoint(f.center().x(), f.top() - w.height() / 2); }},
     };
     for (const EdgeCase& c : cases) {
         floating->Float(middle);
@@ -106,7 +105,7 @@ TEST_F(FloatingToolbar, MovedOntoAnEdgeOfTheFrameTheBarDocksThere)
 
     // Floated right over the top edge, where Qt lets a dragged bar go: it
     // stays afloat while moved along the edge, and docks on coming back.
-    const QPoint overTop(middle.x(), frame.top() + floating->frameGeometry().height() * 3 / 2);
+    const QPoint overTop(middle.x(), frame.top());
     floating->Float(overTop);
     QApplication::processEvents();
     floating->move(overTop + QPoint(20, 0));
