@@ -1,5 +1,8 @@
-// Copying pixels from one rectangle to another, stretched or shrunk by
-// nearest neighbour, and converted to the destination's fourth byte.
+// Copying pixels from one rectangle to another, stretched or shrunk, and
+// converted to the destination's fourth byte. A stretch repeats the pixel
+// under each destination pixel's centre; a shrink does as the system's
+// default stretch mode (BLACKONWHITE): the pixels that fall together are
+// combined by AND of their bits, so dark lines on a light ground survive.
 #pragma once
 
 #include "platform/gdi/PixelRows.h"

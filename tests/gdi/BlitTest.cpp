@@ -60,18 +60,33 @@ struct StretchCase {
     const char* what;
     RECT from;
     int width, height;
-    // For destination pixel (x, y): the source pixel expected there.
+    // For destination pixel (x, y): the first source column and row that make
+    // it, and how many of each (more than one where the copy shrinks).
     int (*sourceX)(int);
     int (*sourceY)(int);
+    int columnsPerPixel;
+    int rowsPerPixel;
 };
+
+// The source pixels that fall together, combined as the default stretch mode
+// does: AND of their colour bits.
+std::uint32_t Combined(int x, int y, int columns, int rows)
+{
+    std::uint32_t value = 0x00FFFFFFu;
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns; ++c)
+            value &= DibValue(SurfaceWindow::CoordinateColour(x + c, y + r));
+    return value;
+}
 
 TEST(StretchBlt, TheSourceRectangleIsStretchedOverTheDestination)
 {
     const StretchCase cases[] = {
-        {"doubled", {0, 0, 4, 3}, 8, 6, [](int x) { return x / 2; }, [](int y) { return y / 2; }},
-        {"halved", {0, 0, 8, 6}, 4, 3, [](int x) { return 2 * x + 1; }, [](int y) { return 2 * y + 1; }},
-        {"offset part, one to one", {2, 1, 6, 4}, 4, 3, [](int x) { return x + 2; }, [](int y) { return y + 1; }},
-        {"part widened", {1, 1, 3, 2}, 6, 2, [](int x) { return 1 + x / 3; }, [](int y) { return 1 + y / 2; }},
+        {"doubled", {0, 0, 4, 3}, 8, 6, [](int x) { return x / 2; }, [](int y) { return y / 2; }, 1, 1},
+        {"halved", {0, 0, 8, 6}, 4, 3, [](int x) { return 2 * x; }, [](int y) { return 2 * y; }, 2, 2},
+        {"offset part, one to one", {2, 1, 6, 4}, 4, 3, [](int x) { return x + 2; }, [](int y) { return y + 1; }, 1,
+         1},
+        {"part widened", {1, 1, 3, 2}, 6, 2, [](int x) { return 1 + x / 3; }, [](int y) { return 1 + y / 2; }, 1, 1},
     };
     for (const StretchCase& c : cases) {
         SurfaceWindow window(8, 6);
@@ -80,7 +95,7 @@ TEST(StretchBlt, TheSourceRectangleIsStretchedOverTheDestination)
         for (int y = 0; y < c.height; ++y)
             for (int x = 0; x < c.width; ++x)
                 ASSERT_EQ(DibPixel(pixels.data(), c.width, c.height, x, y),
-                          DibValue(SurfaceWindow::CoordinateColour(c.sourceX(x), c.sourceY(y))))
+                          Combined(c.sourceX(x), c.sourceY(y), c.columnsPerPixel, c.rowsPerPixel))
                     << c.what << " at " << x << "," << y;
     }
 }
