@@ -30,6 +30,30 @@ QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(colo
 
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
+// The pixels of an opaque 32-bit image, for the system's stretching.
+gdi::PixelRows RowsOf(QImage& image)
+{
+    gdi::PixelRows rows;
+    rows.top = image.bits();
+    rows.stride = image.bytesPerLine();
+    rows.width = image.width();
+    rows.height = image.height();
+    rows.fourthByte = kOpaque;
+    return rows;
+}
+
+gdi::PixelRows RowsOf(const QImage& image)
+{
+    // Read only: the stretch never writes its source.
+    gdi::PixelRows rows;
+    rows.top = const_cast<std::uint8_t*>(image.constBits());
+    rows.stride = image.bytesPerLine();
+    rows.width = image.width();
+    rows.height = image.height();
+    rows.fourthByte = kOpaque;
+    return rows;
+}
+
 }  // namespace
 
 COLORREF GreyOf(COLORREF color)
@@ -46,8 +70,9 @@ int DefaultFontPixelHeight(int dotsPerInch)
     return QFontMetrics(font).height();
 }
 
-PainterDc::PainterDc(Kind kind, QPainter& painter, Colours colours)
-    : HDC__(kind), painter_(painter), colours_(colours), outputColor_(textColor)
+PainterDc::PainterDc(Kind kind, QPainter& painter, Colours colours, double shownScale)
+    : HDC__(kind), painter_(painter), colours_(colours), shownScale_(shownScale > 0 ? shownScale : 1.0),
+      outputColor_(textColor)
 {
 }
 
@@ -102,6 +127,13 @@ const QImage& PainterDc::ImageOf(const void* bits, const BITMAPINFO* info)
     return image_;
 }
 
+QSize PainterDc::ShownSize(const QRect& rectangle) const
+{
+    const QRectF onDevice = painter_.deviceTransform().mapRect(QRectF(rectangle));
+    return QSize(std::max(1, qRound(onDevice.width() * shownScale_)),
+                 std::max(1, qRound(onDevice.height() * shownScale_)));
+}
+
 int PainterDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
                              int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
 {
@@ -112,22 +144,38 @@ int PainterDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight
     const QImage& image = ImageOf(bits, info);
     // A bottom-up DIB counts its source rows from the bottom of the picture.
     const int sourceTop = info->bmiHeader.biHeight > 0 ? image.height() - ySrc - srcHeight : ySrc;
-    QRect source(xSrc, sourceTop, srcWidth, srcHeight);
-    QRect target(xDest, yDest, destWidth, destHeight);
+    const QRect source = QRect(xSrc, sourceTop, srcWidth, srcHeight).normalized();
+    const QRect target(std::min(xDest, xDest + destWidth), std::min(yDest, yDest + destHeight), std::abs(destWidth),
+                       std::abs(destHeight));
     // A negative extent on one side only mirrors the picture along that axis.
     const bool mirrorX = (destWidth < 0) != (srcWidth < 0);
     const bool mirrorY = (destHeight < 0) != (srcHeight < 0);
-    source = source.normalized();
-    target = QRect(std::min(xDest, xDest + destWidth), std::min(yDest, yDest + destHeight), std::abs(destWidth),
-                   std::abs(destHeight));
+
+    // Where the picture ends up with fewer pixels than it has, it is shrunk
+    // to those pixels here, combining the ones that fall together by AND; the
+    // painter would only pick some of them and drop the rest (a wire picture
+    // falls apart into dots).
+    const QSize shown = ShownSize(target);
+    const QSize kept(std::min(shown.width(), source.width()), std::min(shown.height(), source.height()));
+    QImage picture;
+    if (kept != source.size() || mirrorX || mirrorY) {
+        picture = QImage(kept, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        const gdi::PixelRows from = RowsOf(image);
+        const gdi::PixelRows to = RowsOf(picture);
+        gdi::Stretch(to,
+                     {mirrorX ? kept.width() : 0, mirrorY ? kept.height() : 0,
+                      mirrorX ? -kept.width() : kept.width(), mirrorY ? -kept.height() : kept.height()},
+                     from, {source.x(), source.y(), source.width(), source.height()});
+    }
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // The pixels go to the printer as they are, not as a lossy JPEG.
     painter_.setRenderHint(QPainter::LosslessImageRendering, true);
-    if (mirrorX || mirrorY)
-        painter_.drawImage(target, image.copy(source).mirrored(mirrorX, mirrorY));
-    else
+    if (picture.isNull())
         painter_.drawImage(target, image, source);
+    else
+        painter_.drawImage(target, picture);
     painter_.restore();
     return std::abs(srcHeight);
 }

@@ -17,8 +17,14 @@ public:
     enum class Colours { AsGiven, Grey };
 
     // The painter must outlive the DC; `colours` Grey draws text and images as
-    // a printer that prints in grey only would.
-    PainterDc(Kind kind, QPainter& painter, Colours colours);
+    // a printer that prints in grey only would. `shownScale` is how many
+    // pixels of the device that finally shows the page stand for one of the
+    // painter's device: 1 where the painter draws on that device itself, the
+    // screen's share of a printer pixel where a recording of the printer's
+    // page is shown on the screen (the preview). A picture drawn smaller than
+    // its own pixels there is shrunk to those pixels first, as the system's
+    // default stretch mode shrinks.
+    PainterDc(Kind kind, QPainter& painter, Colours colours, double shownScale = 1.0);
     ~PainterDc() override;
 
     COLORREF SetTextColor(COLORREF color) override;
@@ -29,9 +35,12 @@ public:
 
 private:
     const QImage& ImageOf(const void* bits, const BITMAPINFO* info);
+    // The size in shown pixels of a rectangle in the painter's coordinates.
+    QSize ShownSize(const QRect& rectangle) const;
 
     QPainter& painter_;
     const Colours colours_;
+    const double shownScale_;
     COLORREF outputColor_;
     // The pixels last drawn, as an image: a page draws one picture several
     // times, and the printer keeps one copy of an image it is given again.

@@ -4,8 +4,10 @@
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "platform/core/CommandIds.h"
 #include "platform/core/Messages.h"
@@ -71,12 +73,15 @@ PreviewPane::PreviewPane(CView& view, std::unique_ptr<CPrintInfo> info)
     connect(Action(Command::PrevPage), &QAction::triggered, this,
             [this] { surface_->setCurrentPage(surface_->currentPage() - 1); });
     connect(Action(Command::PageCount), &QAction::triggered, this, [this] { TogglePageCount(); });
-    connect(Action(Command::ZoomIn), &QAction::triggered, surface_, [this] { surface_->zoomIn(); });
-    connect(Action(Command::ZoomOut), &QAction::triggered, surface_, [this] { surface_->zoomOut(); });
+    connect(Action(Command::ZoomIn), &QAction::triggered, this, [this] { ZoomIn(); });
+    connect(Action(Command::ZoomOut), &QAction::triggered, this, [this] { ZoomOut(); });
     connect(close, &QAction::triggered, this, [this] { Close(); });
+    // Escape leaves the preview, wherever in the frame the focus is.
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    close->setShortcutContext(Qt::WindowShortcut);
 
     connect(surface_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { DrawPages(printer); });
-    connect(surface_, &QPrintPreviewWidget::previewChanged, this, [this] { UpdateActions(); });
+    connect(surface_, &QPrintPreviewWidget::previewChanged, this, [this] { PreviewChanged(); });
 
     // Before the first page the view prepares the job, on the printer's
     // attributes.
@@ -115,14 +120,53 @@ void PreviewPane::End()
     view_.OnEndPrinting(&attributes.Dc(), info_.get());
 }
 
+double PreviewPane::ShownScale() const
+{
+    // The preview's zoom factor counts logical inches of screen per inch of
+    // paper; its surface shows the page in device pixels.
+    const QPrinter& printer = info_->m_pPD->Printer();
+    const int printerDpi = printer.logicalDpiY();
+    if (printerDpi <= 0)
+        return 1.0;
+    return surface_->zoomFactor() * surface_->logicalDpiY() / printerDpi * surface_->devicePixelRatioF();
+}
+
 void PreviewPane::DrawPages(QPrinter* printer)
 {
+    // The page is recorded for the zoom it is shown at, so that pictures
+    // shrunk onto the screen are shrunk here, by the system's rule.
+    drawnScale_ = ShownScale();
     QPainter painter(printer);
-    PageDc page(std::make_unique<PainterDc>(HDC__::Kind::Preview, painter, ColoursOf(*printer)),
+    PageDc page(std::make_unique<PainterDc>(HDC__::Kind::Preview, painter, ColoursOf(*printer), drawnScale_),
                 std::make_unique<PrinterAttributeDc>());
     info_->m_rectDraw = {0, 0, printer->width(), printer->height()};
     PrintPages(view_, page.Dc(), *info_, [printer] { return printer->newPage(); });
     ++pagesDrawn_;
+}
+
+void PreviewPane::PreviewChanged()
+{
+    if (!surface_)
+        return;
+    if (zoom_ == PreviewZoom::WholePage && surface_->viewMode() == QPrintPreviewWidget::SinglePageView)
+        wholePage_ = surface_->zoomFactor();
+    UpdateActions();
+    RedrawIfRescaled();
+}
+
+void PreviewPane::RedrawIfRescaled()
+{
+    constexpr double kSameScale = 1e-6;
+    // A preview that has ended may outlive its view: it draws no more.
+    if (ended_ || redrawQueued_ || std::abs(ShownScale() - drawnScale_) <= kSameScale * drawnScale_)
+        return;
+    // Not from inside the surface's own update, which a redraw would re-enter.
+    redrawQueued_ = true;
+    QTimer::singleShot(0, this, [this] {
+        redrawQueued_ = false;
+        if (!ended_ && surface_ && std::abs(ShownScale() - drawnScale_) > kSameScale * drawnScale_)
+            surface_->updatePreview();
+    });
 }
 
 void PreviewPane::UpdateActions()
@@ -131,16 +175,55 @@ void PreviewPane::UpdateActions()
         return;
     const int pages = surface_->pageCount();
     const int current = surface_->currentPage();
+    const bool wholePage = zoom_ == PreviewZoom::WholePage;
     Action(Command::NextPage)->setEnabled(current < pages);
     Action(Command::PrevPage)->setEnabled(current > 1);
+    // Pages side by side only with the whole page in view, and only when
+    // there is a second page (or to go back to one).
+    Action(Command::PageCount)->setEnabled(wholePage && (pages > 1 || twoPages_));
+    Action(Command::ZoomIn)->setEnabled(CanZoomIn(zoom_, wholePage_));
+    Action(Command::ZoomOut)->setEnabled(CanZoomOut(zoom_));
 }
 
 void PreviewPane::TogglePageCount()
 {
-    const bool showingTwo = surface_->viewMode() == QPrintPreviewWidget::FacingPagesView;
-    surface_->setViewMode(showingTwo ? QPrintPreviewWidget::SinglePageView : QPrintPreviewWidget::FacingPagesView);
-    info_->m_nNumPreviewPages = showingTwo ? 1 : 2;
-    Action(Command::PageCount)->setText(showingTwo ? QStringLiteral("Two Page") : QStringLiteral("One Page"));
+    twoPages_ = !twoPages_;
+    info_->m_nNumPreviewPages = twoPages_ ? 2 : 1;
+    Action(Command::PageCount)->setText(twoPages_ ? QStringLiteral("One Page") : QStringLiteral("Two Page"));
+    ShowZoom(PreviewZoom::WholePage);
+}
+
+void PreviewPane::ShowZoom(PreviewZoom zoom)
+{
+    zoom_ = zoom;
+    // Zoomed in, one page at a time; the whole-page view shows as many as chosen.
+    const bool two = twoPages_ && zoom == PreviewZoom::WholePage;
+    surface_->setViewMode(two ? QPrintPreviewWidget::FacingPagesView : QPrintPreviewWidget::SinglePageView);
+    if (zoom == PreviewZoom::WholePage)
+        surface_->fitInView();
+    else
+        surface_->setZoomFactor(ZoomFactorOf(zoom, wholePage_));
+    UpdateActions();
+    RedrawIfRescaled();
+}
+
+void PreviewPane::ZoomIn()
+{
+    if (!CanZoomIn(zoom_, wholePage_))
+        return;
+    if (zoom_ == PreviewZoom::WholePage) {
+        // The larger step is measured from one whole page in view.
+        surface_->setViewMode(QPrintPreviewWidget::SinglePageView);
+        surface_->fitInView();
+        wholePage_ = surface_->zoomFactor();
+    }
+    ShowZoom(ZoomedIn(zoom_));
+}
+
+void PreviewPane::ZoomOut()
+{
+    if (CanZoomOut(zoom_))
+        ShowZoom(ZoomedOut(zoom_));
 }
 
 void PreviewPane::Close()

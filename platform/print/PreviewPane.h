@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/print/PreviewZoom.h"
+
 class CView;
 class CFrameWnd;
 struct CPrintInfo;
@@ -35,12 +37,24 @@ public:
     const CPrintInfo& PrintInfo() const { return *info_; }
     // How often the view has drawn the page for the preview.
     int PagesDrawn() const { return pagesDrawn_; }
+    PreviewZoom Zoom() const { return zoom_; }
+    // Screen pixels per printer pixel, at the zoom shown now and at the one
+    // the page was last drawn for.
+    double ShownScale() const;
+    double DrawnScale() const { return drawnScale_; }
 
 private:
     void DrawPages(QPrinter* printer);
     void Print();
     void Close();
     void TogglePageCount();
+    void ZoomIn();
+    void ZoomOut();
+    void ShowZoom(PreviewZoom zoom);
+    void PreviewChanged();
+    // Draws the page again when the zoom changed the screen's share of a
+    // printer pixel since it was last drawn.
+    void RedrawIfRescaled();
     void UpdateActions();
     QAction* AddAction(Command command, const QString& text, const QString& tip);
 
@@ -51,6 +65,11 @@ private:
     QAction* actions_[7] = {};
     int pagesDrawn_ = 0;
     bool ended_ = false;
+    PreviewZoom zoom_ = PreviewZoom::WholePage;
+    bool twoPages_ = false;
+    double wholePage_ = 1.0;  // the zoom factor with one whole page in view
+    double drawnScale_ = 0.0;
+    bool redrawQueued_ = false;
 };
 
 }  // namespace platform::print

@@ -6,6 +6,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPrinterInfo>
 #include <QPushButton>
@@ -21,8 +22,6 @@ const QPageSize::PageSizeId kPdfPapers[] = {QPageSize::A4,  QPageSize::Letter, Q
                                             QPageSize::Executive, QPageSize::Tabloid};
 
 }  // namespace
-
-std::string DefaultPdfFile() { return QDir::home().filePath(QStringLiteral("Quelmar.pdf")).toStdString(); }
 
 PrintSetupDialog::PrintSetupDialog(const PrinterChoice& current, QWidget* parent)
     : QDialog(parent), printer_(new QComboBox(this)), file_(new QLineEdit(this)),
@@ -66,7 +65,11 @@ PrintSetupDialog::PrintSetupDialog(const PrinterChoice& current, QWidget* parent
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("&Printer:"), printer_);
-    form->addRow(QStringLiteral("&File:"), fileRow);
+    // The file row is a layout, which a form gives no buddy of its own: the
+    // label's key goes to the file's field.
+    auto* fileLabel = new QLabel(QStringLiteral("&File:"), this);
+    fileLabel->setBuddy(file_);
+    form->addRow(fileLabel, fileRow);
     form->addRow(QStringLiteral("P&aper:"), paper_);
     form->addRow(QStringLiteral("Orientation:"), orientationRow);
     form->addRow(QStringLiteral("&Colour:"), colour_);

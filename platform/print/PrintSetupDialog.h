@@ -43,7 +43,4 @@ private:
     QComboBox* colour_;
 };
 
-// Where the PDF-file printer writes when nothing else was said.
-std::string DefaultPdfFile();
-
 }  // namespace platform::print

@@ -2,6 +2,7 @@
 
 #include "platform/print/QueueResolution.h"
 
+#include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -55,14 +56,20 @@ void ConfigurePdfFile(QPrinter& printer, const std::string& path)
                            QPageLayout::Point);
 }
 
-void SetDeviceResolution(QPrinter& printer)
+void SettleDialogChoice(QPrinter& printer)
 {
-    if (printer.outputFormat() == QPrinter::PdfFormat)
-        printer.setResolution(kPdfResolution);
-    else
-        printer.setResolution(QueueResolution(printer));
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        const QPageLayout chosen = printer.pageLayout();
+        ConfigurePdfFile(printer, printer.outputFileName().toStdString());
+        printer.setPageSize(chosen.pageSize());
+        printer.setPageOrientation(chosen.orientation());
+        return;
+    }
+    printer.setResolution(QueueResolution(printer));
     printer.setFullPage(false);
 }
+
+std::string DefaultPdfFile() { return QDir::home().filePath(QStringLiteral("Quelmar.pdf")).toStdString(); }
 
 bool ConfigurePrinter(QPrinter& printer, const PrinterChoice& choice)
 {

@@ -51,11 +51,16 @@ bool ConfigureQueue(QPrinter& printer, const std::string& name);
 // Makes `printer` the PDF-file printer writing to `path`.
 void ConfigurePdfFile(QPrinter& printer, const std::string& path);
 
-// Gives the printer its device resolution after a print dialog changed it:
-// the PDF-file printer's fixed one, or the queue's own.
-void SetDeviceResolution(QPrinter& printer);
+// Makes the printer a print dialog left print as its kind does: a file is
+// written by the PDF-file printer (its resolution and margins, on the paper
+// the dialog chose), a queue prints at its own resolution.
+void SettleDialogChoice(QPrinter& printer);
 
-// The name shown for the PDF-file printer in Print Setup.
-inline constexpr const char kPdfPrinterName[] = "PDF file";
+// The PDF-file printer's name, the one the print dialog gives it too.
+inline constexpr const char kPdfPrinterName[] = "Print to File (PDF)";
+
+// Where the PDF-file printer writes when nothing else was said: Quelmar.pdf
+// in the home folder.
+std::string DefaultPdfFile();
 
 }  // namespace platform::print

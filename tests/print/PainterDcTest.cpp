@@ -4,6 +4,7 @@
 // printer that prints in grey only.
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 #include <gtest/gtest.h>
 
 #include "platform/print/PageDc.h"
@@ -111,6 +112,85 @@ INSTANTIATE_TEST_SUITE_P(Printers, PainterDrawing,
                          ::testing::Values(ColoursCase{"colour", PainterDc::Colours::AsGiven},
                                            ColoursCase{"grey", PainterDc::Colours::Grey}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A picture 40 × 8 of dark one-pixel vertical lines on white, in columns 3,
+// 11, 19, 27 and 35: one in every 4-column group of a 4:1 shrink, at its
+// last place but one.
+struct LinesDib {
+    BITMAPINFO info{};
+    std::uint32_t pixels[40 * 8];
+    LinesDib()
+    {
+        info.bmiHeader = {40, 40, 8, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        for (int i = 0; i < 40 * 8; ++i)
+            pixels[i] = (i % 40) % 8 == 3 ? 0x30285Au : 0xFFFFFFu;
+    }
+};
+
+enum class Showing { PainterScaledOnItsDevice, RecordedForTheScreen, PrinterWithMorePixels };
+
+struct ShrinkCase {
+    const char* name;
+    Showing showing;
+    int width;              // of the image that finally shows the picture
+    const char* expected;   // its first row: '#' dark, '.' white
+};
+
+// The row that a device finally shows: the picture drawn onto a rectangle of
+// 100 × 20 painter units.
+std::string ShownRow(const ShrinkCase& c)
+{
+    LinesDib dib;
+    QImage shown(c.width, 2, QImage::Format_RGB32);
+    shown.fill(Qt::white);
+    auto draw = [&](QPainter& painter, double shownScale, int width, int height) {
+        PainterDc dc(HDC__::Kind::Preview, painter, PainterDc::Colours::AsGiven, shownScale);
+        EXPECT_EQ(::StretchDIBits(&dc, 0, 0, width, height, 0, 0, 40, 8, dib.pixels, &dib.info, DIB_RGB_COLORS,
+                                  SRCCOPY),
+                  8);
+    };
+    switch (c.showing) {
+    case Showing::PainterScaledOnItsDevice: {
+        QPainter painter(&shown);
+        painter.scale(0.1, 0.1);
+        draw(painter, 1.0, 100, 20);
+        break;
+    }
+    case Showing::RecordedForTheScreen: {
+        // The preview: the printer's page recorded, then shown at a tenth.
+        QPicture page;
+        {
+            QPainter recording(&page);
+            draw(recording, 0.1, 100, 20);
+        }
+        QPainter painter(&shown);
+        painter.scale(0.1, 0.1);
+        painter.drawPicture(0, 0, page);
+        break;
+    }
+    case Showing::PrinterWithMorePixels: {
+        QPainter painter(&shown);
+        draw(painter, 1.0, c.width, 2);
+        break;
+    }
+    }
+    std::string row;
+    for (int x = 0; x < c.width; ++x)
+        row += qRed(shown.pixel(x, 0)) < 128 ? '#' : '.';
+    return row;
+}
+
+TEST(PainterShrink, KeepsThinLinesWherePixelsFallTogether)
+{
+    const ShrinkCase cases[] = {
+        {"painter_scaled_to_a_tenth", Showing::PainterScaledOnItsDevice, 10, "#.#.#.#.#."},
+        {"recorded_for_a_screen_at_a_tenth", Showing::RecordedForTheScreen, 10, "#.#.#.#.#."},
+        {"printer_with_as_many_pixels", Showing::PrinterWithMorePixels, 40,
+         "...#.......#.......#.......#.......#...."},
+    };
+    for (const ShrinkCase& c : cases)
+        EXPECT_EQ(ShownRow(c), c.expected) << c.name;
+}
 
 TEST(GreyOf, IsTheLuminance)
 {

@@ -77,20 +77,23 @@ TEST_F(Preview, TakesTheViewsPlaceWithItsOwnToolbar)
     QAction* close = pane->Action(PreviewPane::Command::Close);
     EXPECT_EQ(close->toolTip(), QStringLiteral("Cancel Preview"));
     EXPECT_EQ(close->statusTip(), QStringLiteral("Close print preview mode"));
-    // One page: there is no other page to go to.
+    // One page: there is no other page to go to, nor a second to show beside it.
     EXPECT_EQ(pane->Surface()->pageCount(), 1);
     EXPECT_FALSE(pane->Action(PreviewPane::Command::NextPage)->isEnabled());
     EXPECT_FALSE(pane->Action(PreviewPane::Command::PrevPage)->isEnabled());
-
+    EXPECT_FALSE(pane->Action(PreviewPane::Command::PageCount)->isEnabled());
     pane->Action(PreviewPane::Command::PageCount)->trigger();
-    EXPECT_EQ(pane->Action(PreviewPane::Command::PageCount)->text(), QStringLiteral("One Page"));
-    EXPECT_EQ(pane->Surface()->viewMode(), QPrintPreviewWidget::FacingPagesView);
+    EXPECT_EQ(pane->Action(PreviewPane::Command::PageCount)->text(), QStringLiteral("Two Page"));
+    EXPECT_EQ(pane->Surface()->viewMode(), QPrintPreviewWidget::SinglePageView);
 }
 
 TEST_F(Preview, ShowsTheSamePageOnEveryRepaint)
 {
     PreviewPane* pane = OpenPreview();
     ASSERT_NE(pane, nullptr);
+    // Once the page is drawn for the zoom it is shown at.
+    QCoreApplication::processEvents();
+    ASSERT_DOUBLE_EQ(pane->DrawnScale(), pane->ShownScale());
     const int drawnBefore = pane->PagesDrawn();
     EXPECT_GE(drawnBefore, 1);
     const QImage first = pane->Surface()->grab().toImage();
