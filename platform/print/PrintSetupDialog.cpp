@@ -2,8 +2,8 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QDir>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +11,7 @@
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
 namespace platform::print {
 
@@ -51,6 +52,12 @@ PrintSetupDialog::PrintSetupDialog(const PrinterChoice& current, QWidget* parent
     printer_->setCurrentIndex(selected >= 0 ? selected : printer_->count() - 1);
 
     file_->setText(QString::fromStdString(current.outputFile.empty() ? DefaultPdfFile() : current.outputFile));
+    // Wide enough to show the whole default path, and a path of 40 characters.
+    constexpr int kFileCharacters = 40;
+    const QFontMetrics metrics = file_->fontMetrics();
+    file_->setMinimumWidth(std::max(metrics.horizontalAdvance(QString::fromStdString(DefaultPdfFile())),
+                                    metrics.averageCharWidth() * kFileCharacters) +
+                           metrics.averageCharWidth() * 2);
     colour_->addItem(QStringLiteral("Colour"));
     colour_->addItem(QStringLiteral("Grey"));
     colour_->setCurrentIndex(current.greyscale ? 1 : 0);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "SurfaceWindow.h"
+#include "tests/support/SurfaceWindow.h"
 
 namespace {
 

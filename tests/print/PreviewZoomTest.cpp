@@ -10,8 +10,8 @@
 
 #include "platform/print/PreviewPane.h"
 #include "platform/print/PrintInfo.h"
-#include "tests/print/PageView.h"
-#include "tests/print/PrintScratch.h"
+#include "tests/support/PageView.h"
+#include "tests/support/PrintScratch.h"
 
 namespace print_test {
 namespace {

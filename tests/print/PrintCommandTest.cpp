@@ -83,8 +83,9 @@ TEST_P(PrintCommand, PrintsOnePageOrNothing)
     EXPECT_EQ(QFileInfo::exists(QString::fromStdString(pdf)), c.printed);
     EXPECT_EQ(view.pagesDrawn, c.printed ? 1 : 0);
     EXPECT_EQ(view.jobsBegun, c.printed ? 1 : 0);
-    if (c.printed)
+    if (c.printed) {
         EXPECT_EQ(PageCount(pdf), 1);
+    }
     EXPECT_EQ(AfxGetApp()->m_nExitCode, c.exitCode);
     // The suite has no print server: the message says so, and which.
     if (*c.commandLinePrinter) {
@@ -99,26 +100,35 @@ TEST_P(PrintCommand, PrintsOnePageOrNothing)
 INSTANTIATE_TEST_SUITE_P(Commands, PrintCommand, ::testing::ValuesIn(kCommandCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A printer the print dialog switches to a file prints at the PDF-file
-// printer's resolution, whatever it had before.
-TEST(PrintDialogChoice, FilePrinterPrintsAt600Dpi)
+// A printer the print dialog switches to a file is the PDF-file printer: its
+// resolution and margins, whatever the printer had before, on the paper the
+// dialog chose.
+TEST(PrintDialogChoice, FilePrinterPrintsAt600DpiWithItsMargins)
 {
     PrintScratch scratch;
     platform::print::ChosenPrinter() = {};
     const std::string pdf = scratch.Path("page.pdf");
-    int resolution = 0;
     ScopedDialogRunner runner([&](QDialog& dialog) {
         QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(QString::fromStdString(pdf));
         printer->setResolution(72);
+        printer->setPageSize(QPageSize(QPageSize::Letter));
+        printer->setPageOrientation(QPageLayout::Landscape);
+        printer->setPageMargins(QMarginsF(), QPageLayout::Point);
         return int(QDialog::Accepted);
     });
     CPrintInfo info;
     PageView view;
     ASSERT_TRUE(view.OnPreparePrinting(&info));
-    EXPECT_EQ(info.m_pPD->Printer().resolution(), 600);
+    const QPrinter& printer = info.m_pPD->Printer();
+    EXPECT_EQ(printer.resolution(), 600);
     EXPECT_EQ(info.m_pPD->GetDeviceName(), CString(pdf));
+    const QPageLayout layout = printer.pageLayout();
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
+    const double edge = platform::print::kPdfMarginPoints;
+    EXPECT_EQ(layout.margins(QPageLayout::Point), QMarginsF(edge, edge, edge, edge));
 }
 
 }  // namespace

@@ -106,6 +106,23 @@ std::vector<std::string> ImagesDrawn(const std::string& pdf)
     return encodings;
 }
 
+std::vector<ImagePlacement> ImagePlacements(const std::string& pdf)
+{
+    std::vector<ImagePlacement> placements;
+    const auto output = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), QString::fromStdString(pdf)});
+    if (!output)
+        return placements;
+    // Two heading lines, then one line per image drawn; the width is column
+    // 4, the pixels per inch across column 13.
+    const QList<QByteArray> lines = output->split('\n');
+    for (qsizetype i = 2; i < lines.size(); ++i) {
+        const QList<QByteArray> columns = lines[i].simplified().split(' ');
+        if (columns.size() > 12)
+            placements.push_back({columns[3].toInt(), columns[12].toInt()});
+    }
+    return placements;
+}
+
 bool Near(COLORREF a, COLORREF b, int tolerance)
 {
     return std::abs(GetRValue(a) - GetRValue(b)) <= tolerance && std::abs(GetGValue(a) - GetGValue(b)) <= tolerance &&

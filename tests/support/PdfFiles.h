@@ -35,6 +35,14 @@ std::string PageSizeLine(const std::string& pdf);
 // as "encoding object".
 std::vector<std::string> ImagesDrawn(const std::string& pdf);
 
+// Each image the file draws: its width in pixels and how many of them it
+// puts in an inch across, as pdfimages lists them.
+struct ImagePlacement {
+    int width = 0;
+    int pixelsPerInch = 0;
+};
+std::vector<ImagePlacement> ImagePlacements(const std::string& pdf);
+
 // Whether two colours differ by at most `tolerance` in each channel.
 bool Near(COLORREF a, COLORREF b, int tolerance = 8);
 

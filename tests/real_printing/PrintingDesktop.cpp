@@ -1,0 +1,169 @@
+#include "tests/real_printing/PrintingDesktop.h"
+
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
+#include <queue>
+#include <vector>
+
+#include "platform/core/CommandIds.h"
+#include "platform/print/PreviewPane.h"
+#include "platform/print/PrintSetupDialog.h"
+#include "platform/print/PrinterChoice.h"
+#include "tests/support/PdfFiles.h"
+#include "tests/real_printing/DialogInput.h"
+#include "tests/real_printing/PrivateCups.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Unavailable.h"
+
+namespace real_printing {
+
+using namespace real_input;
+
+namespace {
+
+constexpr int kLargePicturePrinterPixels = 2400;
+// This many line pixels joined together or more make a stroke, not a dot.
+constexpr int kStrokePixels = 12;
+
+}  // namespace
+
+void PrintingDesktop::SetUp()
+{
+    if (!CupsSkipReason().isEmpty())
+        SKIP_OR_FAIL_IN_CI("no private CUPS server here: " + CupsSkipReason().toStdString());
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_TRUE(WindowManagerRuns());
+    // Nothing chosen yet in this run of the program.
+    platform::print::ChosenPrinter() = {};
+    ASSERT_TRUE(StartApp());
+    QWidget* window = Window();
+    ASSERT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
+    // The window is painted, so the page has a picture.
+    Settle(500);
+}
+
+void PrintingDesktop::TearDown()
+{
+    AppFixture::TearDown();
+    platform::print::ChosenPrinter() = {};
+}
+
+QWidget* PrintingDesktop::Window() const { return Frame()->GetWidget(); }
+
+void PrintingDesktop::ChooseInPrintSetup(const SetupChoice& choice, const QString& shot)
+{
+    ModalAnswer answer([&](QDialog& dialog) {
+        auto* setup = dynamic_cast<platform::print::PrintSetupDialog*>(&dialog);
+        ASSERT_NE(setup, nullptr);
+        QComboBox* printers = setup->PrinterBox();
+        // Both printers are on offer: the queue first, the PDF-file printer last.
+        ASSERT_GE(printers->count(), 2);
+        const int index = choice.printer == Printer::PdfFile ? printers->count() - 1
+                                                             : printers->findData(QString::fromUtf8(kQueue));
+        ASSERT_GE(index, 0);
+        ASSERT_TRUE(ChooseInList(printers, index));
+        if (choice.printer == Printer::PdfFile) {
+            ASSERT_TRUE(TypeInto(setup->FileEdit(), choice.file));
+        }
+        if (choice.letterLandscape) {
+            QComboBox* papers = setup->PaperBox();
+            ASSERT_TRUE(ChooseInList(papers, papers->findData(static_cast<int>(QPageSize::Letter))));
+            ASSERT_TRUE(ClickOn(setup->LandscapeButton()));
+            ASSERT_TRUE(WaitUntil([setup] { return setup->LandscapeButton()->isChecked(); }));
+        }
+        Screenshot(ScreenshotPath(shot));
+        auto* buttons = setup->findChild<QDialogButtonBox*>();
+        ASSERT_NE(buttons, nullptr);
+        ASSERT_TRUE(ClickOn(buttons->button(QDialogButtonBox::Ok)));
+        WaitUntil([&dialog] { return !dialog.isVisible(); });
+    });
+    ASSERT_TRUE(ChooseMenuItem(Window(), QStringLiteral("&File"), ID_FILE_PRINT_SETUP));
+    ASSERT_TRUE(WaitUntil([&answer] { return answer.Answered(); }));
+    ASSERT_EQ(answer.Title().toStdString(), "Print Setup");
+    ASSERT_FALSE(HasFailure());
+    ASSERT_EQ(platform::print::ChosenPrinter().kind, choice.printer == Printer::PdfFile
+                                                         ? platform::print::PrinterChoice::Kind::PdfFile
+                                                         : platform::print::PrinterChoice::Kind::SystemPrinter);
+    Window()->activateWindow();
+    WaitUntil([this] { return Window()->isActiveWindow(); });
+}
+
+platform::print::PreviewPane* PrintingDesktop::OpenPreview()
+{
+    if (!ChooseMenuItem(Window(), QStringLiteral("&File"), ID_FILE_PRINT_PREVIEW) ||
+        !WaitUntil([this] { return Frame()->IsInPreviewMode() && Frame()->GetPreviewPane(); }))
+        return nullptr;
+    platform::print::PreviewPane* pane = Frame()->GetPreviewPane();
+    return PreviewSettled(pane) ? pane : nullptr;
+}
+
+bool PrintingDesktop::PreviewSettled(platform::print::PreviewPane* pane)
+{
+    const bool drawn = WaitUntil([pane] {
+        return pane->isVisible() && pane->PagesDrawn() > 0 && pane->DrawnScale() == pane->ShownScale();
+    });
+    Settle(300);
+    return drawn;
+}
+
+std::optional<double> LargePictureDpi(const QString& pdf)
+{
+    const std::vector<print_test::ImagePlacement> placements = print_test::ImagePlacements(pdf.toStdString());
+    std::optional<double> dpi;
+    for (const print_test::ImagePlacement& placement : placements) {
+        if (placement.width <= 0 || placement.pixelsPerInch <= 0)
+            continue;
+        // The large picture puts the fewest pixels in an inch.
+        const double laidOut = double(placement.pixelsPerInch) * kLargePicturePrinterPixels / placement.width;
+        dpi = dpi ? std::min(*dpi, laidOut) : laidOut;
+    }
+    return dpi;
+}
+
+double ShareInStrokes(const QImage& preview)
+{
+    // Line pixels: blue above red and green, as the sphere's wire is, and
+    // not the captions' full blue.
+    auto isLine = [](QRgb pixel) {
+        return qBlue(pixel) > std::max(qRed(pixel), qGreen(pixel)) + 25 && qBlue(pixel) < 235;
+    };
+    const int width = preview.width(), height = preview.height();
+    std::vector<char> seen(static_cast<std::size_t>(width * height), 0);
+    long long lines = 0, inStrokes = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (seen[static_cast<std::size_t>(y * width + x)] || !isLine(preview.pixel(x, y)))
+                continue;
+            // The pixels joined to this one, sideways or corner to corner.
+            long long size = 0;
+            std::queue<QPoint> pending;
+            pending.push({x, y});
+            seen[static_cast<std::size_t>(y * width + x)] = 1;
+            while (!pending.empty()) {
+                const QPoint p = pending.front();
+                pending.pop();
+                ++size;
+                for (int dy = -1; dy <= 1; ++dy)
+                    for (int dx = -1; dx <= 1; ++dx) {
+                        const int nx = p.x() + dx, ny = p.y() + dy;
+                        if (nx < 0 || ny < 0 || nx >= width || ny >= height)
+                            continue;
+                        char& mark = seen[static_cast<std::size_t>(ny * width + nx)];
+                        if (!mark && isLine(preview.pixel(nx, ny))) {
+                            mark = 1;
+                            pending.push({nx, ny});
+                        }
+                    }
+            }
+            lines += size;
+            inStrokes += size >= kStrokePixels ? size : 0;
+        }
+    return lines ? double(inStrokes) / double(lines) : 0.0;
+}
+
+}  // namespace real_printing

@@ -1,0 +1,50 @@
+// The fixture of the printing suite: the program started on the desktop
+// with its window painted, both printers on offer (the private CUPS queue
+// and the PDF-file printer), and what a person does to choose, print and
+// preview, through the X server.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <optional>
+
+#include "tests/support/AppFixture.h"
+
+namespace platform::print {
+class PreviewPane;
+}
+
+namespace real_printing {
+
+enum class Printer { PdfFile, Queue };
+
+struct SetupChoice {
+    Printer printer = Printer::PdfFile;
+    QString file;              // the PDF-file printer's file, typed in
+    bool letterLandscape = false;  // else the paper and orientation as offered
+};
+
+class PrintingDesktop : public app_test::AppFixture {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QWidget* Window() const;
+    // Print Setup from the File menu: the printer chosen from its list, the
+    // file typed, the paper chosen, OK clicked. `shot` names its screenshot.
+    void ChooseInPrintSetup(const SetupChoice& choice, const QString& shot);
+    // Print Preview from the File menu, once it shows the page drawn for its zoom.
+    platform::print::PreviewPane* OpenPreview();
+    // Waits until the preview shows the page drawn for the zoom shown.
+    bool PreviewSettled(platform::print::PreviewPane* pane);
+};
+
+// The resolution the PDF's large picture was laid out at: it is 2400 of the
+// printer's pixels wide.
+std::optional<double> LargePictureDpi(const QString& pdf);
+
+// The share of the pictures' line pixels in the preview that hang together
+// in strokes rather than lie about as dots.
+double ShareInStrokes(const QImage& preview);
+
+}  // namespace real_printing
