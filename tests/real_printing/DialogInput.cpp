@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include "tests/support/RealInput.h"
@@ -24,6 +25,8 @@ namespace {
 
 constexpr int kPollMilliseconds = 50;
 constexpr int kActivationMilliseconds = 3000;
+constexpr int kMenuClicks = 3;
+constexpr int kMenuOpenMilliseconds = 2000;
 
 QAction* ActionFor(const QList<QAction*>& actions, UINT command)
 {
@@ -69,11 +72,29 @@ bool ChooseMenuItem(QWidget* window, const QString& menu, UINT command)
         if (action->text() == menu)
             title = action;
     }
-    if (!title || !title->menu() || !Click(OnScreen(bar, bar->actionGeometry(title).center())))
+    if (!title || !title->menu()) {
+        ADD_FAILURE() << "no menu " << menu.toStdString();
         return false;
+    }
     QMenu* items = title->menu();
-    if (!WaitUntil([items] { return items->isVisible(); }))
+    // On a loaded machine, right after the window first shows, a click now
+    // and then never reaches the menu bar (no press arrives at all while the
+    // window manager takes the window in): a person clicks again.
+    bool opened = false;
+    for (int attempt = 0; attempt < kMenuClicks && !opened; ++attempt) {
+        opened = Click(OnScreen(bar, bar->actionGeometry(title).center())) &&
+                 WaitUntil([items] { return items->isVisible(); }, kMenuOpenMilliseconds);
+    }
+    if (!opened) {
+        ADD_FAILURE() << "the menu " << menu.toStdString() << " did not open on a click at "
+                      << OnScreen(bar, bar->actionGeometry(title).center()).x() << ","
+                      << OnScreen(bar, bar->actionGeometry(title).center()).y() << " (window active "
+                      << window->isActiveWindow() << ", at " << window->geometry().x() << ","
+                      << window->geometry().y() << ", frame at " << window->frameGeometry().x() << ","
+                      << window->frameGeometry().y() << ")";
+        Screenshot(ScreenshotPath(QStringLiteral("menu-did-not-open")));
         return false;
+    }
     Settle(100);
     QAction* item = ActionFor(items->actions(), command);
     return item && Click(OnScreen(items, items->actionGeometry(item).center()));

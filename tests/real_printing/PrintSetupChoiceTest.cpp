@@ -62,7 +62,8 @@ TEST_P(PrintOnTheChoice, TheDialogOpensOnItAndTheJobLandsThere)
     const PrintCase& c = GetParam();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("chosen.pdf"));
-    ChooseInPrintSetup({c.printer, pdf, c.letterLandscape}, QStringLiteral("%1-setup").arg(c.name));
+    ASSERT_NO_FATAL_FAILURE(
+        ChooseInPrintSetup({c.printer, pdf, c.letterLandscape}, QStringLiteral("%1-setup").arg(c.name)));
     const QStringList queuedBefore = PrintedFiles();
 
     ModalAnswer answer([&](QDialog& dialog) {
@@ -182,8 +183,8 @@ TEST_P(PreviewOnTheChoice, LaysThePageOutForIt)
 {
     const PreviewCase& c = GetParam();
     QTemporaryDir dir;
-    ChooseInPrintSetup({c.printer, dir.filePath(QStringLiteral("preview.pdf")), false},
-                       QStringLiteral("preview-%1-setup").arg(c.name));
+    ASSERT_NO_FATAL_FAILURE(ChooseInPrintSetup({c.printer, dir.filePath(QStringLiteral("preview.pdf")), false},
+                                               QStringLiteral("preview-%1-setup").arg(c.name)));
     platform::print::PreviewPane* pane = OpenPreview();
     ASSERT_NE(pane, nullptr);
     Screenshot(ScreenshotPath(QStringLiteral("preview-%1").arg(c.name)));

@@ -95,9 +95,14 @@ void PrintingDesktop::ChooseInPrintSetup(const SetupChoice& choice, const QStrin
 
 platform::print::PreviewPane* PrintingDesktop::OpenPreview()
 {
-    if (!ChooseMenuItem(Window(), QStringLiteral("&File"), ID_FILE_PRINT_PREVIEW) ||
-        !WaitUntil([this] { return Frame()->IsInPreviewMode() && Frame()->GetPreviewPane(); }))
+    if (!ChooseMenuItem(Window(), QStringLiteral("&File"), ID_FILE_PRINT_PREVIEW)) {
+        ADD_FAILURE() << "File > Print Preview could not be clicked";
         return nullptr;
+    }
+    if (!WaitUntil([this] { return Frame()->IsInPreviewMode() && Frame()->GetPreviewPane(); })) {
+        ADD_FAILURE() << "the preview did not open";
+        return nullptr;
+    }
     platform::print::PreviewPane* pane = Frame()->GetPreviewPane();
     return PreviewSettled(pane) ? pane : nullptr;
 }
@@ -107,6 +112,11 @@ bool PrintingDesktop::PreviewSettled(platform::print::PreviewPane* pane)
     const bool drawn = WaitUntil([pane] {
         return pane->isVisible() && pane->PagesDrawn() > 0 && pane->DrawnScale() == pane->ShownScale();
     });
+    if (!drawn) {
+        ADD_FAILURE() << "the preview shows no page drawn for its zoom: visible " << pane->isVisible() << ", drawn "
+                      << pane->PagesDrawn() << " times, for " << pane->DrawnScale() << " where "
+                      << pane->ShownScale() << " is shown";
+    }
     Settle(300);
     return drawn;
 }
