@@ -1,13 +1,16 @@
 #include "platform/print/PrintDialog.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QToolButton>
 
 #include "platform/core/CommandIds.h"
 #include "platform/framework/App.h"
 #include "platform/framework/Wnd.h"
 #include "platform/print/DialogRunner.h"
+#include "platform/print/PdfFileChooser.h"
 #include "platform/print/PrinterChoice.h"
 
 namespace {
@@ -47,13 +50,33 @@ struct PrinterSettings {
 void OpenOnPrinter(QPrintDialog& dialog, QPrinter& printer, const PrinterSettings& settings)
 {
     settings.RestoreTo(printer);
-    // The file the PDF-file entry writes: the printer's, or for a queue the
-    // PDF-file printer's default, as Print Setup offers it.
+    // The file the PDF-file entry writes: the printer's, or for a queue (or
+    // a printer that was never given a file, where there is no queue at all)
+    // the PDF-file printer's default, as Print Setup offers it.
     if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) {
-        file->setText(settings.format == QPrinter::PdfFormat
-                          ? settings.outputFile
-                          : QString::fromStdString(platform::print::DefaultPdfFile()));
+        const bool ownFile = settings.format == QPrinter::PdfFormat && !settings.outputFile.isEmpty();
+        file->setText(ownFile ? settings.outputFile : QString::fromStdString(platform::print::DefaultPdfFile()));
     }
+}
+
+// The dialog's button beside the file field would open Qt's file dialog,
+// which reads files to tell their types and so can wait for ever in /proc or
+// on a FIFO: it opens the framework's Save dialog instead, and the file
+// chosen selects the PDF-file printer, as the button does.
+void BrowseWithOwnFileDialog(QPrintDialog& dialog)
+{
+    auto* browse = dialog.findChild<QToolButton*>(QStringLiteral("fileBrowser"));
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    if (!browse || !file || !printers)
+        return;
+    QObject::disconnect(browse, &QAbstractButton::clicked, nullptr, nullptr);
+    QObject::connect(browse, &QAbstractButton::clicked, &dialog, [file, printers] {
+        if (const std::optional<std::string> path = platform::print::ChoosePdfFile(file->text().toStdString())) {
+            file->setText(QString::fromStdString(*path));
+            printers->setCurrentIndex(printers->count() - 1);
+        }
+    });
 }
 
 }  // namespace
@@ -71,6 +94,7 @@ int CPrintDialog::DoModal()
     const PrinterSettings settings = PrinterSettings::Of(*m_printer);
     QPrintDialog dialog(m_printer.get(), parent ? parent->GetWidget() : nullptr);
     OpenOnPrinter(dialog, *m_printer, settings);
+    BrowseWithOwnFileDialog(dialog);
     // The page is one page: there is no range or selection to print.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -2,7 +2,6 @@
 
 #include <QComboBox>
 #include <QDialogButtonBox>
-#include <QFileDialog>
 #include <QFontMetrics>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -12,6 +11,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
+
+#include "platform/print/PdfFileChooser.h"
 
 namespace platform::print {
 
@@ -26,7 +27,7 @@ const QPageSize::PageSizeId kPdfPapers[] = {QPageSize::A4,  QPageSize::Letter, Q
 
 PrintSetupDialog::PrintSetupDialog(const PrinterChoice& current, QWidget* parent)
     : QDialog(parent), printer_(new QComboBox(this)), file_(new QLineEdit(this)),
-      browse_(new QPushButton(QStringLiteral("Browse..."), this)), paper_(new QComboBox(this)),
+      browse_(new QPushButton(QStringLiteral("&Browse..."), this)), paper_(new QComboBox(this)),
       portrait_(new QRadioButton(QStringLiteral("Portrait"), this)),
       landscape_(new QRadioButton(QStringLiteral("Landscape"), this)), colour_(new QComboBox(this))
 {
@@ -120,10 +121,8 @@ void PrintSetupDialog::ShowPrinter(const std::optional<QPageSize::PageSizeId>& p
 
 void PrintSetupDialog::Browse()
 {
-    const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Print to File"), file_->text(),
-                                                      QStringLiteral("PDF files (*.pdf)"));
-    if (!path.isEmpty())
-        file_->setText(path);
+    if (const std::optional<std::string> path = ChoosePdfFile(file_->text().toStdString()))
+        file_->setText(QString::fromStdString(*path));
 }
 
 PrinterChoice PrintSetupDialog::Choice() const

@@ -34,10 +34,13 @@ QString ExactTitle(const QString& title)
 
 }  // namespace
 
-ChildProgram::ChildProgram(const QString& folder, const QString& settingsFolder)
+ChildProgram::ChildProgram(const QString& folder, const QString& settingsFolder,
+                           const std::vector<std::pair<QString, QString>>& variables)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder);
+    for (const auto& [name, value] : variables)
+        environment.insert(name, value);
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
@@ -91,6 +94,26 @@ bool ChildProgram::Activate()
 }
 
 bool ChildProgram::Shows(const QString& title, int milliseconds) { return FindWindow(title, true, milliseconds); }
+
+bool ChildProgram::HasFocus(const QString& title, int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (;;) {
+        QProcess xdotool;
+        xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")});
+        if (xdotool.waitForFinished(2000) && xdotool.exitCode() == 0 &&
+            QString::fromUtf8(xdotool.readAllStandardOutput()).trimmed() == title)
+            return true;
+        if (xdotool.state() != QProcess::NotRunning) {
+            xdotool.kill();
+            xdotool.waitForFinished(1000);
+        }
+        if (timer.elapsed() > milliseconds)
+            return false;
+        real_input::Settle(100);
+    }
+}
 
 bool ChildProgram::ClosesOnEscape(const QString& title, int milliseconds)
 {

@@ -8,13 +8,17 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace real_files {
 
 class ChildProgram {
 public:
-    // Runs in `folder` with `settingsFolder` as its configuration folder.
-    ChildProgram(const QString& folder, const QString& settingsFolder);
+    // Runs in `folder` with `settingsFolder` as its configuration folder,
+    // and these variables set besides.
+    ChildProgram(const QString& folder, const QString& settingsFolder,
+                 const std::vector<std::pair<QString, QString>>& variables = {});
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;
@@ -25,6 +29,9 @@ public:
     bool Activate();
     // True once a window of the child with exactly this title shows.
     bool Shows(const QString& title, int milliseconds = 10000);
+    // True once the window with the focus has exactly this title: keys sent
+    // from then on reach it.
+    bool HasFocus(const QString& title, int milliseconds = 10000);
     // Presses Escape until the window with this title has gone (a first
     // Escape may only close a completion list); false when it is still
     // there at the limit.

@@ -1,8 +1,10 @@
-// The Open and Save dialogs of the program itself (a child process), opened
-// by their keys on folders whose entries cannot be read without waiting for
-// ever (/proc/kmsg, FIFOs, devices): each dialog answers at once and closes
-// on Escape, and the program then quits normally, leaving nothing in the
-// settings folder but its own settings file.
+// The file dialogs of the program itself (a child process): Open and Save,
+// opened by their keys, and the one that chooses the PDF-file printer's file,
+// from Print Setup's Browse and from the print dialog's button beside its
+// file field. Each is opened on a folder whose entries cannot be read
+// without waiting for ever (/proc/kmsg, FIFOs, devices), answers at once and
+// closes on Escape, and the program then quits normally, leaving nothing in
+// the settings folder but its own settings file.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -21,11 +23,58 @@ using real_input::Key;
 using real_input::Settle;
 using real_input::Type;
 
+// Where the PDF-file printer's file is typed: a file in the folder, so that
+// the dialog that chooses it opens there.
+QString PdfFileIn(const QString& folder) { return folder + QStringLiteral("/printed.pdf"); }
+
+bool OpenSave(ChildProgram& program, const QString&) { return Key("ctrl+s") && program.HasFocus("Save DIB File"); }
+
+bool OpenOpen(ChildProgram& program, const QString&) { return Key("ctrl+o") && program.HasFocus("Open"); }
+
+// File > Print Setup by its keys, and the PDF-file printer's file typed
+// into its field (Alt+F).
+bool TypeFileInPrintSetup(ChildProgram& program, const QString& folder)
+{
+    return Key("alt+f") && Key("r") && program.HasFocus("Print Setup") && Key("alt+f") && Key("ctrl+a") &&
+           Type(PdfFileIn(folder));
+}
+
+// Print Setup's Browse (Alt+B), on the file typed.
+bool OpenPrintSetupBrowse(ChildProgram& program, const QString& folder)
+{
+    return TypeFileInPrintSetup(program, folder) && Key("alt+b") && program.HasFocus("Print to File");
+}
+
+// The file chosen in Print Setup, then Ctrl+P: the print dialog opens on it,
+// and the button beside its file field (the next after the field, Alt+F)
+// opens on it too.
+bool OpenPrintDialogBrowse(ChildProgram& program, const QString& folder)
+{
+    return TypeFileInPrintSetup(program, folder) && Key("Return") && program.Activate() && Key("ctrl+p") &&
+           program.HasFocus("Print") && Key("alt+f") && Key("Tab") && Key("space") &&
+           program.HasFocus("Print to File");
+}
+
 struct Dialog {
-    const char* keys;
     const char* title;
+    // Opens the dialog on the folder, with the focus in it.
+    bool (*open)(ChildProgram& program, const QString& folder);
+    // The dialog it was opened from, closed after it.
+    const char* openedFrom;
 };
-constexpr Dialog kDialogs[] = {{"ctrl+s", "Save DIB File"}, {"ctrl+o", "Open"}};
+constexpr Dialog kDialogs[] = {
+    {"Save DIB File", OpenSave, nullptr},
+    {"Open", OpenOpen, nullptr},
+    {"Print to File", OpenPrintSetupBrowse, "Print Setup"},
+    {"Print to File", OpenPrintDialogBrowse, "Print"},
+};
+
+// No print server: the PDF-file printer is the only printer, whatever the
+// machine's own CUPS offers.
+std::vector<std::pair<QString, QString>> WithoutPrintServer(const QString& scratch)
+{
+    return {{QStringLiteral("CUPS_SERVER"), scratch + QStringLiteral("/no-print-server")}};
+}
 
 TEST(DialogsInAnyFolder, AnswerAtOnceAndTheSettingsFolderHoldsOnlyTheProgramsFile)
 {
@@ -47,18 +96,22 @@ TEST(DialogsInAnyFolder, AnswerAtOnceAndTheSettingsFolderHoldsOnlyTheProgramsFil
         SCOPED_TRACE(("in " + c.folder + ", typed '" + c.typed + "'").toStdString());
         const quelmar_test::ScratchFolder settingsFolder;
         const QDir settings(QString::fromStdString(settingsFolder.Path().string()));
-        ChildProgram program(c.folder, settings.path());
+        ChildProgram program(c.folder, settings.path(), WithoutPrintServer(settings.path()));
         ASSERT_TRUE(program.Started());
         for (const Dialog& dialog : kDialogs) {
-            SCOPED_TRACE(dialog.title);
-            ASSERT_TRUE(Key(dialog.keys));
-            ASSERT_TRUE(program.Shows(dialog.title));
-            if (!c.typed.isEmpty())
+            SCOPED_TRACE(std::string(dialog.title) + (dialog.openedFrom ? " from " : "") +
+                         (dialog.openedFrom ? dialog.openedFrom : ""));
+            ASSERT_TRUE(dialog.open(program, c.folder));
+            if (!c.typed.isEmpty()) {
                 ASSERT_TRUE(Type(c.typed));
+            }
             // Time for the folder to be listed and each entry's type found:
             // where that reads an entry, the program stops here.
             Settle(1500);
             ASSERT_TRUE(program.ClosesOnEscape(dialog.title)) << "the dialog stopped answering";
+            if (dialog.openedFrom) {
+                ASSERT_TRUE(program.ClosesOnEscape(dialog.openedFrom));
+            }
             ASSERT_TRUE(program.Activate());
         }
         ASSERT_TRUE(program.Quits());
