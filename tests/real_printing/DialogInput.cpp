@@ -1,18 +1,18 @@
 #include "tests/real_printing/DialogInput.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
-#include <gtest/gtest.h>
 #include <memory>
 
 #include "tests/support/RealInput.h"
@@ -39,7 +39,8 @@ QAction* ActionFor(const QList<QAction*>& actions, UINT command)
 
 }  // namespace
 
-ModalAnswer::ModalAnswer(std::function<void(QDialog&)> answer) : answer_(std::move(answer))
+ModalAnswer::ModalAnswer(std::function<void(QDialog&)> answer)
+    : answer_(std::move(answer)), openAlready_(QApplication::activeModalWidget())
 {
     QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
     timer_.start(kPollMilliseconds);
@@ -48,7 +49,7 @@ ModalAnswer::ModalAnswer(std::function<void(QDialog&)> answer) : answer_(std::mo
 void ModalAnswer::Poll()
 {
     QPointer<QDialog> dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!dialog || !dialog->isVisible())
+    if (!dialog || !dialog->isVisible() || dialog == openAlready_)
         return;
     timer_.stop();
     answered_ = true;
@@ -89,9 +90,8 @@ bool ChooseMenuItem(QWidget* window, const QString& menu, UINT command)
         ADD_FAILURE() << "the menu " << menu.toStdString() << " did not open on a click at "
                       << OnScreen(bar, bar->actionGeometry(title).center()).x() << ","
                       << OnScreen(bar, bar->actionGeometry(title).center()).y() << " (window active "
-                      << window->isActiveWindow() << ", at " << window->geometry().x() << ","
-                      << window->geometry().y() << ", frame at " << window->frameGeometry().x() << ","
-                      << window->frameGeometry().y() << ")";
+                      << window->isActiveWindow() << ", at " << window->geometry().x() << "," << window->geometry().y()
+                      << ", frame at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << ")";
         Screenshot(ScreenshotPath(QStringLiteral("menu-did-not-open")));
         return false;
     }
@@ -127,13 +127,6 @@ bool ChooseInList(QComboBox* list, int index)
     if (!Click(OnScreen(items->viewport(), items->visualRect(item).center())))
         return false;
     return WaitUntil([list, items, index] { return list->currentIndex() == index && !items->isVisible(); });
-}
-
-bool TypeInto(QLineEdit* field, const QString& text)
-{
-    if (!ClickOn(field) || !WaitUntil([field] { return field->hasFocus(); }))
-        return false;
-    return Key("ctrl+a") && Type(text) && WaitUntil([field, &text] { return field->text() == text; });
 }
 
 bool ClickOn(QWidget* widget)

@@ -13,15 +13,15 @@
 
 class QComboBox;
 class QDialog;
-class QLineEdit;
 class QWidget;
 
 namespace real_printing {
 
-// Answers the next modal dialog that shows and takes the focus: `answer`
-// runs once, from inside the dialog's loop, and should close the dialog as
-// a person would. A dialog it leaves open is cancelled, so that a failed
-// answer cannot hang the test.
+// Answers the next modal dialog that shows and takes the focus (not the one
+// open already, which an answer made inside another answer's dialog would
+// find first): `answer` runs once, from inside the dialog's loop, and should
+// close the dialog as a person would. A dialog it leaves open is cancelled,
+// so that a failed answer cannot hang the test.
 class ModalAnswer {
 public:
     explicit ModalAnswer(std::function<void(QDialog&)> answer);
@@ -36,6 +36,7 @@ private:
     void Poll();
 
     std::function<void(QDialog&)> answer_;
+    QPointer<QWidget> openAlready_;
     QTimer timer_;
     bool answered_ = false;
     QString title_;
@@ -50,9 +51,6 @@ bool ClickToolbarButton(QWidget* window, UINT command);
 
 // Opens the drop-down list with a click and clicks its item `index`.
 bool ChooseInList(QComboBox* list, int index);
-
-// Clicks into the field, selects all it holds and types `text` over it.
-bool TypeInto(QLineEdit* field, const QString& text);
 
 // Clicks the widget in its middle, once it can be clicked.
 bool ClickOn(QWidget* widget);

@@ -12,15 +12,16 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include "platform/core/CommandIds.h"
 #include "platform/print/PreviewPane.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrinterChoice.h"
-#include "tests/support/PdfFiles.h"
 #include "tests/real_printing/DialogInput.h"
 #include "tests/real_printing/PrintingDesktop.h"
 #include "tests/real_printing/PrivateCups.h"
+#include "tests/support/PdfFiles.h"
 #include "tests/support/RealInput.h"
 
 namespace real_printing {
@@ -35,12 +36,17 @@ enum class Accepting { PrintButton, ReturnKey };
 
 struct PrintCase {
     const char* name;
-    Printer printer;
+    Printer printer;  // chosen in Print Setup
     Opening opening;
     Accepting accepting;
     bool letterLandscape;
     int dpi;
     const char* pageSize;  // as pdfinfo says it; nullptr: the queue's own
+    // Where set, the file is browsed for and named so: in Print Setup, or
+    // in the print dialog, whose button beside its file field moves the job
+    // to the PDF-file printer.
+    const char* browsedInSetup = nullptr;
+    const char* browsedInDialog = nullptr;
 };
 
 const PrintCase kPrintCases[] = {
@@ -53,6 +59,24 @@ const PrintCase kPrintCases[] = {
     {"pdf_file_without_dialog", Printer::PdfFile, Opening::WithoutDialog, Accepting::ReturnKey, true, 600,
      "792 x 612 pts (letter)"},
     {"queue_without_dialog", Printer::Queue, Opening::WithoutDialog, Accepting::ReturnKey, false, 300, nullptr},
+    {"pdf_file_browsed_in_setup", Printer::PdfFile, Opening::CtrlP, Accepting::PrintButton, false, 600,
+     "595 x 842 pts (A4)", "browsed"},
+    {"pdf_file_browsed_in_print_dialog", Printer::PdfFile, Opening::CtrlP, Accepting::PrintButton, false, 600,
+     "595 x 842 pts (A4)", nullptr, "browsed"},
+    {"queue_then_file_browsed_in_print_dialog", Printer::Queue, Opening::CtrlP, Accepting::PrintButton, false, 600,
+     nullptr, nullptr, "browsed"},
+};
+
+// Sets HOME, where the PDF-file printer's default file is, for a scope.
+class ScopedHome {
+public:
+    explicit ScopedHome(const QString& home) : before_(qgetenv("HOME")) { qputenv("HOME", home.toLocal8Bit()); }
+    ~ScopedHome() { qputenv("HOME", before_); }
+    ScopedHome(const ScopedHome&) = delete;
+    ScopedHome& operator=(const ScopedHome&) = delete;
+
+private:
+    QByteArray before_;
 };
 
 class PrintOnTheChoice : public PrintingDesktop, public ::testing::WithParamInterface<PrintCase> {};
@@ -61,9 +85,15 @@ TEST_P(PrintOnTheChoice, TheDialogOpensOnItAndTheJobLandsThere)
 {
     const PrintCase& c = GetParam();
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("chosen.pdf"));
-    ASSERT_NO_FATAL_FAILURE(
-        ChooseInPrintSetup({c.printer, pdf, c.letterLandscape}, QStringLiteral("%1-setup").arg(c.name)));
+    // A queue's print dialog offers the default file, in the home folder.
+    const ScopedHome home(dir.path());
+    const QString typed = dir.filePath(QStringLiteral("chosen.pdf"));
+    const char* browsed = c.browsedInSetup ? c.browsedInSetup : c.browsedInDialog;
+    const QString pdf = browsed ? dir.filePath(QString::fromUtf8(browsed) + ".pdf") : typed;
+    const Printer lands = c.browsedInDialog ? Printer::PdfFile : c.printer;
+    ASSERT_NO_FATAL_FAILURE(ChooseInPrintSetup({c.printer, typed, c.letterLandscape,
+                                                QString::fromUtf8(c.browsedInSetup ? c.browsedInSetup : "")},
+                                               QStringLiteral("%1-setup").arg(c.name)));
     const QStringList queuedBefore = PrintedFiles();
 
     ModalAnswer answer([&](QDialog& dialog) {
@@ -73,16 +103,26 @@ TEST_P(PrintOnTheChoice, TheDialogOpensOnItAndTheJobLandsThere)
         // its file; a queue's file entry offers the PDF-file printer's default.
         auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
         auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* browse = print->findChild<QToolButton*>(QStringLiteral("fileBrowser"));
         ASSERT_NE(printers, nullptr);
         ASSERT_NE(file, nullptr);
+        ASSERT_NE(browse, nullptr);
         if (c.printer == Printer::PdfFile) {
             EXPECT_EQ(printers->currentText().toStdString(), platform::print::kPdfPrinterName);
-            EXPECT_EQ(file->text().toStdString(), pdf.toStdString());
+            EXPECT_EQ(file->text().toStdString(), (c.browsedInSetup ? pdf : typed).toStdString());
         } else {
             EXPECT_EQ(printers->currentText().toStdString(), kQueue);
             EXPECT_EQ(file->text().toStdString(), platform::print::DefaultPdfFile());
+            EXPECT_EQ(file->text(), dir.filePath(QStringLiteral("Quelmar.pdf")));
         }
         Screenshot(ScreenshotPath(QStringLiteral("%1-print-dialog").arg(c.name)));
+        if (c.browsedInDialog) {
+            ASSERT_NO_FATAL_FAILURE(AnswerPdfFileDialog(QString::fromUtf8(c.browsedInDialog),
+                                                        [browse] { return ClickOn(browse); }));
+            EXPECT_TRUE(WaitUntil([&] { return file->text() == pdf; })) << file->text().toStdString();
+            EXPECT_EQ(printers->currentText().toStdString(), platform::print::kPdfPrinterName);
+            ASSERT_TRUE(WaitUntil([&dialog] { return dialog.isActiveWindow(); }));
+        }
         if (c.accepting == Accepting::ReturnKey) {
             Key(QStringLiteral("Return"));
         } else {
@@ -93,18 +133,10 @@ TEST_P(PrintOnTheChoice, TheDialogOpensOnItAndTheJobLandsThere)
         WaitUntil([&dialog] { return !dialog.isVisible(); });
     });
     switch (c.opening) {
-    case Opening::CtrlP:
-        ASSERT_TRUE(Key(QStringLiteral("ctrl+p")));
-        break;
-    case Opening::ToolbarButton:
-        ASSERT_TRUE(ClickToolbarButton(Window(), ID_FILE_PRINT));
-        break;
-    case Opening::FileMenu:
-        ASSERT_TRUE(ChooseMenuItem(Window(), QStringLiteral("&File"), ID_FILE_PRINT));
-        break;
-    case Opening::WithoutDialog:
-        View()->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
-        break;
+    case Opening::CtrlP: ASSERT_TRUE(Key(QStringLiteral("ctrl+p"))); break;
+    case Opening::ToolbarButton: ASSERT_TRUE(ClickToolbarButton(Window(), ID_FILE_PRINT)); break;
+    case Opening::FileMenu: ASSERT_TRUE(ChooseMenuItem(Window(), QStringLiteral("&File"), ID_FILE_PRINT)); break;
+    case Opening::WithoutDialog: View()->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0); break;
     }
     if (c.opening == Opening::WithoutDialog) {
         EXPECT_FALSE(answer.Answered()) << "a dialog showed";
@@ -114,10 +146,13 @@ TEST_P(PrintOnTheChoice, TheDialogOpensOnItAndTheJobLandsThere)
     }
 
     QString printed;
-    if (c.printer == Printer::PdfFile) {
+    if (lands == Printer::PdfFile) {
         ASSERT_TRUE(WaitUntil([&pdf] { return QFileInfo::exists(pdf); }, 20000)) << "no " << pdf.toStdString();
         printed = pdf;
         EXPECT_EQ(PrintedFiles(), queuedBefore) << "the queue printed too";
+        if (pdf != typed) {
+            EXPECT_FALSE(QFileInfo::exists(typed)) << "the file typed first was written too";
+        }
     } else {
         const std::optional<QString> queued = NextPrintedFile(queuedBefore);
         ASSERT_TRUE(queued) << "the queue printed nothing";
@@ -183,7 +218,7 @@ TEST_P(PreviewOnTheChoice, LaysThePageOutForIt)
 {
     const PreviewCase& c = GetParam();
     QTemporaryDir dir;
-    ASSERT_NO_FATAL_FAILURE(ChooseInPrintSetup({c.printer, dir.filePath(QStringLiteral("preview.pdf")), false},
+    ASSERT_NO_FATAL_FAILURE(ChooseInPrintSetup({c.printer, dir.filePath(QStringLiteral("preview.pdf")), false, {}},
                                                QStringLiteral("preview-%1-setup").arg(c.name)));
     platform::print::PreviewPane* pane = OpenPreview();
     ASSERT_NE(pane, nullptr);

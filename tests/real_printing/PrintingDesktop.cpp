@@ -1,8 +1,11 @@
 #include "tests/real_printing/PrintingDesktop.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -11,12 +14,13 @@
 #include <vector>
 
 #include "platform/core/CommandIds.h"
+#include "platform/dialog/NameOnlyIconProvider.h"
 #include "platform/print/PreviewPane.h"
 #include "platform/print/PrintSetupDialog.h"
 #include "platform/print/PrinterChoice.h"
-#include "tests/support/PdfFiles.h"
 #include "tests/real_printing/DialogInput.h"
 #include "tests/real_printing/PrivateCups.h"
+#include "tests/support/PdfFiles.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Unavailable.h"
 
@@ -53,6 +57,22 @@ void PrintingDesktop::TearDown()
     platform::print::ChosenPrinter() = {};
 }
 
+void AnswerPdfFileDialog(const QString& name, const std::function<bool()>& open)
+{
+    ModalAnswer answer([&](QDialog& dialog) {
+        auto* files = qobject_cast<QFileDialog*>(&dialog);
+        ASSERT_NE(files, nullptr);
+        // The framework's Save dialog, which tells types by name alone.
+        EXPECT_NE(dynamic_cast<const platform::dialog::NameOnlyIconProvider*>(files->iconProvider()), nullptr);
+        Screenshot(ScreenshotPath(QStringLiteral("print-to-file-") + name));
+        ASSERT_TRUE(Key(QStringLiteral("ctrl+a")) && Type(name) && Key(QStringLiteral("Return")));
+        WaitUntil([&dialog] { return !dialog.isVisible(); });
+    });
+    ASSERT_TRUE(open());
+    ASSERT_TRUE(WaitUntil([&answer] { return answer.Answered(); }));
+    EXPECT_EQ(answer.Title().toStdString(), "Print to File");
+}
+
 QWidget* PrintingDesktop::Window() const { return Frame()->GetWidget(); }
 
 void PrintingDesktop::ChooseInPrintSetup(const SetupChoice& choice, const QString& shot)
@@ -68,7 +88,18 @@ void PrintingDesktop::ChooseInPrintSetup(const SetupChoice& choice, const QStrin
         ASSERT_GE(index, 0);
         ASSERT_TRUE(ChooseInList(printers, index));
         if (choice.printer == Printer::PdfFile) {
-            ASSERT_TRUE(TypeInto(setup->FileEdit(), choice.file));
+            // The label's key goes to the file's field.
+            ASSERT_TRUE(Key(QStringLiteral("alt+f")));
+            ASSERT_TRUE(WaitUntil([setup] { return setup->FileEdit()->hasFocus(); }))
+                << "Alt+F did not reach the file field";
+            ASSERT_TRUE(Key(QStringLiteral("ctrl+a")) && Type(choice.file));
+            ASSERT_TRUE(WaitUntil([&] { return setup->FileEdit()->text() == choice.file; }));
+            if (!choice.browsedName.isEmpty()) {
+                ASSERT_NO_FATAL_FAILURE(AnswerPdfFileDialog(choice.browsedName, [] { return Key("alt+b"); }));
+                const QString browsed = QFileInfo(choice.file).dir().filePath(choice.browsedName + ".pdf");
+                ASSERT_TRUE(WaitUntil([&] { return setup->FileEdit()->text() == browsed; }))
+                    << setup->FileEdit()->text().toStdString();
+            }
         }
         if (choice.letterLandscape) {
             QComboBox* papers = setup->PaperBox();
@@ -114,8 +145,8 @@ bool PrintingDesktop::PreviewSettled(platform::print::PreviewPane* pane)
     });
     if (!drawn) {
         ADD_FAILURE() << "the preview shows no page drawn for its zoom: visible " << pane->isVisible() << ", drawn "
-                      << pane->PagesDrawn() << " times, for " << pane->DrawnScale() << " where "
-                      << pane->ShownScale() << " is shown";
+                      << pane->PagesDrawn() << " times, for " << pane->DrawnScale() << " where " << pane->ShownScale()
+                      << " is shown";
     }
     Settle(300);
     return drawn;

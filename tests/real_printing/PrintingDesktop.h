@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <functional>
 #include <optional>
 
 #include "tests/support/AppFixture.h"
@@ -20,8 +21,11 @@ enum class Printer { PdfFile, Queue };
 
 struct SetupChoice {
     Printer printer = Printer::PdfFile;
-    QString file;              // the PDF-file printer's file, typed in
+    QString file;                  // the PDF-file printer's file, typed in
     bool letterLandscape = false;  // else the paper and orientation as offered
+    // Where set, Browse is pressed after the file was typed and this name
+    // typed into the file dialog, which opens in the typed file's folder.
+    QString browsedName;
 };
 
 class PrintingDesktop : public app_test::AppFixture {
@@ -31,13 +35,19 @@ protected:
 
     QWidget* Window() const;
     // Print Setup from the File menu: the printer chosen from its list, the
-    // file typed, the paper chosen, OK clicked. `shot` names its screenshot.
+    // file typed into the field its label's key (Alt+F) goes to, perhaps
+    // browsed for, the paper chosen, OK clicked. `shot` names its screenshot.
     void ChooseInPrintSetup(const SetupChoice& choice, const QString& shot);
-    // Print Preview from the File menu, once it shows the page drawn for its zoom.
+    // Print Preview from the File menu, once it shows the page drawn for its
+    // zoom.
     platform::print::PreviewPane* OpenPreview();
     // Waits until the preview shows the page drawn for the zoom shown.
     bool PreviewSettled(platform::print::PreviewPane* pane);
 };
+
+// Answers the "Print to File" dialog that `open` opens by real input: types
+// `name` over the name it offers and presses Return.
+void AnswerPdfFileDialog(const QString& name, const std::function<bool()>& open);
 
 // The resolution the PDF's large picture was laid out at: it is 2400 of the
 // printer's pixels wide.
