@@ -70,6 +70,9 @@ PrintSetupDialog::PrintSetupDialog(const PrinterChoice& current, QWidget* parent
     auto* orientationRow = new QHBoxLayout;
     orientationRow->addWidget(portrait_);
     orientationRow->addWidget(landscape_);
+    // Each button as wide as its circle and text, so that a click beside the
+    // text, in a wide dialog, does not choose it.
+    orientationRow->addStretch(1);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     auto* form = new QFormLayout(this);
     form->addRow(QStringLiteral("&Printer:"), printer_);
