@@ -1,12 +1,15 @@
 #include "platform/print/PrintDialog.h"
 
 #include <QComboBox>
+#include <QCompleter>
+#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QToolButton>
 
 #include "platform/core/CommandIds.h"
+#include "platform/dialog/NameOnlyIconProvider.h"
 #include "platform/framework/App.h"
 #include "platform/framework/Wnd.h"
 #include "platform/print/DialogRunner.h"
@@ -79,6 +82,19 @@ void BrowseWithOwnFileDialog(QPrintDialog& dialog)
     });
 }
 
+// The dialog's file field completes what is typed from a listing of the
+// folder typed, whose entries Qt's own provider would read to tell their
+// types: in /proc or on a FIFO that read waits for ever, and closing the
+// dialog waits for it. The listing tells them by name alone, as the
+// framework's file dialogs do.
+void CompleteByNamesOnly(QPrintDialog& dialog, platform::dialog::NameOnlyIconProvider& icons)
+{
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    QCompleter* completer = file ? file->completer() : nullptr;
+    if (auto* listing = completer ? qobject_cast<QFileSystemModel*>(completer->model()) : nullptr)
+        listing->setIconProvider(&icons);
+}
+
 }  // namespace
 
 CPrintDialog::CPrintDialog(CWnd* pParentWnd)
@@ -92,9 +108,12 @@ int CPrintDialog::DoModal()
 {
     CWnd* parent = m_pParentWnd ? m_pParentWnd : (AfxGetApp() ? AfxGetApp()->m_pMainWnd : nullptr);
     const PrinterSettings settings = PrinterSettings::Of(*m_printer);
+    // Outlives the dialog, whose file listing asks it until it ends.
+    platform::dialog::NameOnlyIconProvider icons;
     QPrintDialog dialog(m_printer.get(), parent ? parent->GetWidget() : nullptr);
     OpenOnPrinter(dialog, *m_printer, settings);
     BrowseWithOwnFileDialog(dialog);
+    CompleteByNamesOnly(dialog, icons);
     // The page is one page: there is no range or selection to print.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

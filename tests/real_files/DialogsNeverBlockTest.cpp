@@ -1,7 +1,8 @@
 // The file dialogs of the program itself (a child process): Open and Save,
 // opened by their keys, and the one that chooses the PDF-file printer's file,
 // from Print Setup's Browse and from the print dialog's button beside its
-// file field. Each is opened on a folder whose entries cannot be read
+// file field; and the print dialog's file field, whose completion lists the
+// folder typed into it. Each is opened on a folder whose entries cannot be read
 // without waiting for ever (/proc/kmsg, FIFOs, devices), answers at once and
 // closes on Escape, and the program then quits normally, leaving nothing in
 // the settings folder but its own settings file.
@@ -55,6 +56,14 @@ bool OpenPrintDialogBrowse(ChildProgram& program, const QString& folder)
            program.HasFocus("Print to File");
 }
 
+// The file chosen in Print Setup, then Ctrl+P: the folder typed into the
+// print dialog's own file field (Alt+F), whose completion lists it.
+bool TypeFolderInPrintDialog(ChildProgram& program, const QString& folder)
+{
+    return TypeFileInPrintSetup(program, folder) && Key("Return") && program.Activate() && Key("ctrl+p") &&
+           program.HasFocus("Print") && Key("alt+f") && Key("ctrl+a") && Type(folder + QStringLiteral("/"));
+}
+
 struct Dialog {
     const char* title;
     // Opens the dialog on the folder, with the focus in it.
@@ -67,6 +76,7 @@ constexpr Dialog kDialogs[] = {
     {"Open", OpenOpen, nullptr},
     {"Print to File", OpenPrintSetupBrowse, "Print Setup"},
     {"Print to File", OpenPrintDialogBrowse, "Print"},
+    {"Print", TypeFolderInPrintDialog, nullptr},
 };
 
 // No print server: the PDF-file printer is the only printer, whatever the
