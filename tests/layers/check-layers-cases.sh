@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The layer check on small scratch trees: each case lays out a platform/ of
+# three layers (low, mid, side by side with mid: peer, high), adds one include
+# and says whether the check must pass. Then the check on this project itself.
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+check="$here/../../scripts/check-layers.sh"
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# case name | file that includes | what it includes | pass or fail
+cases=(
+    "downward|platform/high/A.cpp|platform/low/B.h|pass"
+    "within its own folder|platform/low/A.cpp|platform/low/B.h|pass"
+    "from the root header|platform/Face.h|platform/high/B.h|pass"
+    "upward|platform/low/A.cpp|platform/high/B.h|fail"
+    "upward from a header|platform/mid/A.h|platform/high/B.h|fail"
+    "between folders side by side|platform/mid/A.cpp|platform/peer/B.h|fail"
+    "of the root header|platform/low/A.cpp|platform/Face.h|fail"
+    "into a folder the order does not name|platform/low/A.cpp|platform/stray/B.h|fail"
+)
+
+failures=0
+for entry in "${cases[@]}"; do
+    IFS='|' read -r name from to expected <<<"$entry"
+    tree="$scratch/$(tr ' ' '_' <<<"$name")"
+    mkdir -p "$tree/platform"/{low,mid,peer,high}
+    printf '# ground first\nlow\nmid peer\nhigh\n' >"$tree/platform/layers.txt"
+    for header in platform/low/B.h platform/mid/B.h platform/peer/B.h platform/high/B.h platform/Face.h; do
+        echo '#pragma once' >"$tree/$header"
+    done
+    mkdir -p "$(dirname "$tree/$from")"
+    printf '#include <vector>\n#include "%s"\n' "$to" >>"$tree/$from"
+    [[ $to == platform/stray/* ]] && mkdir -p "$tree/platform/stray" && echo '#pragma once' >"$tree/$to"
+    if bash "$check" "$tree" >/dev/null 2>&1; then got=pass; else got=fail; fi
+    if [[ $got != "$expected" ]]; then
+        echo "FAIL: an include $name ($from -> $to): the check should $expected, it did $got" >&2
+        failures=$((failures + 1))
+    fi
+done
+
+# A folder that the order does not name fails even when nothing includes it.
+tree="$scratch/unplaced"
+mkdir -p "$tree/platform/low" "$tree/platform/extra"
+echo low >"$tree/platform/layers.txt"
+echo '#pragma once' >"$tree/platform/extra/C.h"
+if bash "$check" "$tree" >/dev/null 2>&1; then
+    echo "FAIL: a folder that the order does not name passed" >&2
+    failures=$((failures + 1))
+fi
+
+((failures == 0)) || exit 1
+echo "check-layers: every case as expected"
