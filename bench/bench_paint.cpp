@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/gl/OpenGL.h"
+#include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 #include "view/QuelmarView.h"
 

@@ -10,6 +10,7 @@
 #include "platform/dialog/NameOnlyIconProvider.h"
 #include "platform/dialog/Unattended.h"
 #include "platform/framework/Wnd.h"
+#include "platform/framework/WndWidget.h"
 
 IMPLEMENT_DYNAMIC(CFileDialog, CObject)
 
@@ -185,7 +186,7 @@ int CFileDialog::DoModal()
 
     if (!Responder() && CancelUnanswerable(request.title))
         return IDCANCEL;
-    QWidget* parent = m_pParentWnd ? m_pParentWnd->GetWidget() : QApplication::activeWindow();
+    QWidget* parent = m_pParentWnd ? platform::WidgetOf(m_pParentWnd) : QApplication::activeWindow();
     std::string chosen;
     for (;;) {
         FileDialogAnswer answer = Responder() ? Responder()(request) : ShowOnScreen(request, parent);

@@ -8,10 +8,13 @@
 #include <algorithm>
 
 #include "platform/frame/FloatingToolbar.h"
+#include "platform/framework/BarWidgets.h"
 #include "platform/framework/Frame.h"
 #include "platform/framework/ToolbarImages.h"
+#include "platform/framework/WndWidget.h"
 #include "platform/resource/ResourceLoaders.h"
 #include "platform/window/KeyboardIndicators.h"
+#include "platform/window/WindowHandle.h"
 
 IMPLEMENT_DYNAMIC(CControlBar, CWnd)
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -61,13 +64,13 @@ void CControlBar::EnableDocking(DWORD dwDockStyle) { m_dwDockStyle = dwDockStyle
 
 BOOL CControlBar::IsVisible() const
 {
-    QWidget* widget = GetWidget();
+    QWidget* widget = platform::WidgetOf(this);
     return widget && !widget->isHidden();
 }
 
 void CControlBar::SetVisible(BOOL bShow)
 {
-    if (QWidget* widget = GetWidget())
+    if (QWidget* widget = platform::WidgetOf(this))
         widget->setVisible(bShow != FALSE);
 }
 
@@ -78,34 +81,39 @@ void CControlBar::OnUpdateCmdUI(CFrameWnd*) {}
 CToolBar::CToolBar() = default;
 CToolBar::~CToolBar() = default;
 
-QWidget* CToolBar::CreateNativeWidget(const CREATESTRUCT&, QWidget* parentWidget)
+void CToolBar::CreateNativeWidget(const CREATESTRUCT& cs)
 {
-    auto* toolbar = new QToolBar(parentWidget);
+    auto* toolbar = new QToolBar(platform::WidgetOf(cs.hwndParent));
     toolbar->setObjectName(QStringLiteral("toolbar"));
     toolbar->setMovable(true);
     toolbar->setFloatable(true);
     toolbar->setAllowedAreas(Qt::NoToolBarArea);
-    return toolbar;
+    m_hWnd->widget = toolbar;
 }
 
 BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) { return CreateBar(pParentWnd, dwStyle, nID); }
 
-QToolBar* CToolBar::GetToolBarWidget() const { return qobject_cast<QToolBar*>(GetWidget()); }
+QToolBar* platform::ToolBarWidget(const CToolBar& bar) { return qobject_cast<QToolBar*>(platform::WidgetOf(&bar)); }
 
 UINT CToolBar::GetItemID(int nIndex) const
 {
     return nIndex >= 0 && nIndex < GetCount() ? m_itemIds[static_cast<std::size_t>(nIndex)] : 0;
 }
 
-QAction* CToolBar::GetButtonAction(int nIndex) const
+QAction* platform::ButtonAction(const CToolBar& bar, int index)
 {
-    return nIndex >= 0 && nIndex < GetCount() ? m_actions[static_cast<std::size_t>(nIndex)] : nullptr;
+    // The bar's widget holds one action per item, a separator's included.
+    QToolBar* toolbar = ToolBarWidget(bar);
+    if (!toolbar || index < 0 || index >= bar.GetCount())
+        return nullptr;
+    QAction* action = toolbar->actions().value(index);
+    return action && !action->isSeparator() ? action : nullptr;
 }
 
 BOOL CToolBar::LoadToolBar(UINT nIDResource)
 {
     using namespace platform::res;
-    QToolBar* toolbar = GetToolBarWidget();
+    QToolBar* toolbar = platform::ToolBarWidget(*this);
     if (!toolbar)
         return FALSE;
     const std::optional<ToolbarResource> layout = LoadToolbar(static_cast<std::uint16_t>(nIDResource));
@@ -121,14 +129,12 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
 
     toolbar->clear();
     m_itemIds.clear();
-    m_actions.clear();
     toolbar->setIconSize(QSize(layout->buttonWidth, layout->buttonHeight));
     std::size_t image = 0;
     for (std::uint16_t id : layout->itemIds) {
         m_itemIds.push_back(id);
         if (id == 0) {
             toolbar->addSeparator();
-            m_actions.push_back(nullptr);
             continue;
         }
         QAction* action = toolbar->addAction(QIcon((*images)[image++]), QString());
@@ -138,7 +144,6 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
             if (m_pDockSite)
                 m_pDockSite->RunCommand(command);
         });
-        m_actions.push_back(action);
     }
     SetBarStyle(m_dwStyle);
     return TRUE;
@@ -148,16 +153,16 @@ void CToolBar::SetBarStyle(DWORD dwStyle)
 {
     CControlBar::SetBarStyle(dwStyle);
     // Tooltips and fly-by prompts are on only while their bar styles are.
-    for (std::size_t i = 0; i < m_actions.size(); ++i) {
-        QAction* action = m_actions[i];
+    for (int i = 0; i < GetCount(); ++i) {
+        QAction* action = platform::ButtonAction(*this, i);
         if (!action)
             continue;
-        platform::ApplyBarStyleToAction(action, m_itemIds[i], (dwStyle & CBRS_TOOLTIPS) != 0,
-                                        (dwStyle & CBRS_FLYBY) != 0);
+        platform::ApplyBarStyleToAction(action, m_itemIds[static_cast<std::size_t>(i)],
+                                        (dwStyle & CBRS_TOOLTIPS) != 0, (dwStyle & CBRS_FLYBY) != 0);
     }
     // A bar that sizes itself when floating floats in a window of ours, in
     // which its buttons re-flow into rows.
-    QToolBar* toolbar = GetToolBarWidget();
+    QToolBar* toolbar = platform::ToolBarWidget(*this);
     auto* mainWindow = toolbar ? qobject_cast<QMainWindow*>(toolbar->parentWidget()) : nullptr;
     if ((dwStyle & CBRS_SIZE_DYNAMIC) && mainWindow && !m_pFloating)
         m_pFloating = new platform::frame::FloatingToolbar(mainWindow, toolbar);
@@ -192,11 +197,11 @@ void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget)
 {
     if (!pTarget)
         return;
-    for (std::size_t i = 0; i < m_actions.size(); ++i) {
-        QAction* action = m_actions[i];
+    for (int i = 0; i < GetCount(); ++i) {
+        QAction* action = platform::ButtonAction(*this, i);
         if (!action)
             continue;
-        const CommandState state = pTarget->QueryCommandState(m_itemIds[i]);
+        const CommandState state = pTarget->QueryCommandState(m_itemIds[static_cast<std::size_t>(i)]);
         action->setEnabled(state.enabled);
         action->setCheckable(state.checked);
         action->setChecked(state.checked);
@@ -213,31 +218,34 @@ constexpr int kPanePadding = 3;
 
 }  // namespace
 
-CStatusBar::CStatusBar() = default;
+CStatusBar::CStatusBar() : m_panes(std::make_unique<platform::StatusBarPanes>()) {}
 CStatusBar::~CStatusBar() = default;
 
-QWidget* CStatusBar::CreateNativeWidget(const CREATESTRUCT&, QWidget* parentWidget)
+void CStatusBar::CreateNativeWidget(const CREATESTRUCT& cs)
 {
-    auto* statusBar = new QStatusBar(parentWidget);
+    auto* statusBar = new QStatusBar(platform::WidgetOf(cs.hwndParent));
     statusBar->setObjectName(QStringLiteral("statusbar"));
     statusBar->setSizeGripEnabled(true);
-    return statusBar;
+    m_hWnd->widget = statusBar;
 }
 
 BOOL CStatusBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID) { return CreateBar(pParentWnd, dwStyle, nID); }
 
-QStatusBar* CStatusBar::GetStatusBarWidget() const { return qobject_cast<QStatusBar*>(GetWidget()); }
+QStatusBar* platform::StatusBarWidget(const CStatusBar& bar)
+{
+    return qobject_cast<QStatusBar*>(platform::WidgetOf(&bar));
+}
 
 BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
 {
-    QStatusBar* statusBar = GetStatusBarWidget();
+    QStatusBar* statusBar = platform::StatusBarWidget(*this);
     if (!statusBar || nIDCount < 0 || (nIDCount > 0 && !lpIDArray))
         return FALSE;
-    for (QLabel* pane : m_panes) {
+    for (QLabel* pane : m_panes->labels) {
         statusBar->removeWidget(pane);
         delete pane;
     }
-    m_panes.clear();
+    m_panes->labels.clear();
     m_paneIds.clear();
     m_indicatorTexts.clear();
 
@@ -276,7 +284,7 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
             statusBar->addWidget(pane, 1);
         }
         m_paneIds.push_back(id);
-        m_panes.push_back(pane);
+        m_panes->labels.push_back(pane);
         m_indicatorTexts.push_back(text);
     }
     OnUpdateCmdUI(m_pDockSite);
@@ -292,7 +300,7 @@ BOOL CStatusBar::SetPaneText(int nIndex, LPCTSTR lpszNewText)
 {
     if (nIndex < 0 || nIndex >= GetCount())
         return FALSE;
-    m_panes[static_cast<std::size_t>(nIndex)]->setText(QString::fromUtf8(lpszNewText ? lpszNewText : ""));
+    m_panes->labels[static_cast<std::size_t>(nIndex)]->setText(QString::fromUtf8(lpszNewText ? lpszNewText : ""));
     return TRUE;
 }
 
@@ -300,14 +308,14 @@ CString CStatusBar::GetPaneText(int nIndex) const
 {
     if (nIndex < 0 || nIndex >= GetCount())
         return CString();
-    return CString(m_panes[static_cast<std::size_t>(nIndex)]->text().toStdString());
+    return CString(m_panes->labels[static_cast<std::size_t>(nIndex)]->text().toStdString());
 }
 
 BOOL CStatusBar::IsPaneOn(int nIndex) const
 {
     if (nIndex < 0 || nIndex >= GetCount())
         return FALSE;
-    return !m_panes[static_cast<std::size_t>(nIndex)]->text().isEmpty();
+    return !m_panes->labels[static_cast<std::size_t>(nIndex)]->text().isEmpty();
 }
 
 void CStatusBar::OnUpdateCmdUI(CFrameWnd*)
@@ -322,7 +330,8 @@ void CStatusBar::OnUpdateCmdUI(CFrameWnd*)
         default: continue;
         }
         const QString text = on ? QString::fromStdString(m_indicatorTexts[i].Str()) : QString();
-        if (m_panes[i]->text() != text)
-            m_panes[i]->setText(text);
+        QLabel* pane = m_panes->labels[i];
+        if (pane->text() != text)
+            pane->setText(text);
     }
 }

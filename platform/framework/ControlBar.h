@@ -2,16 +2,16 @@
 // Both live in the frame, which shows and hides them by their window ids.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/framework/Wnd.h"
 
 class CFrameWnd;
-class QAction;
-class QLabel;
-class QToolBar;
-class QStatusBar;
 
+namespace platform {
+struct StatusBarPanes;
+}
 namespace platform::frame {
 class FloatingToolbar;
 }
@@ -58,9 +58,6 @@ public:
 
     int GetCount() const { return static_cast<int>(m_itemIds.size()); }
     UINT GetItemID(int nIndex) const;
-    QToolBar* GetToolBarWidget() const;
-    // The action of a button, or null for a separator or a bad index.
-    QAction* GetButtonAction(int nIndex) const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget) override;
     BOOL IsVisible() const override;
@@ -69,12 +66,11 @@ public:
     platform::frame::FloatingToolbar* GetFloatingWindow() const { return m_pFloating; }
 
 protected:
-    QWidget* CreateNativeWidget(const CREATESTRUCT& cs, QWidget* parentWidget) override;
+    void CreateNativeWidget(const CREATESTRUCT& cs) override;
     void PostNcDestroy() override;
 
 private:
-    std::vector<UINT> m_itemIds;
-    std::vector<QAction*> m_actions;  // parallel to m_itemIds; null for separators
+    std::vector<UINT> m_itemIds;  // one per item of the bar's widget, 0 for a separator
     // Owned by the frame's main window, as a child of it.
     platform::frame::FloatingToolbar* m_pFloating = nullptr;
 };
@@ -95,15 +91,14 @@ public:
     CString GetPaneText(int nIndex) const;
     // Whether an indicator pane shows its text (its key state is on).
     BOOL IsPaneOn(int nIndex) const;
-    QStatusBar* GetStatusBarWidget() const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget) override;
 
 protected:
-    QWidget* CreateNativeWidget(const CREATESTRUCT& cs, QWidget* parentWidget) override;
+    void CreateNativeWidget(const CREATESTRUCT& cs) override;
 
 private:
     std::vector<UINT> m_paneIds;
-    std::vector<QLabel*> m_panes;
+    std::unique_ptr<platform::StatusBarPanes> m_panes;  // the widgets, parallel to m_paneIds
     std::vector<CString> m_indicatorTexts;
 };

@@ -6,7 +6,9 @@
 #include "platform/dialog/DialogBuilder.h"
 #include "platform/dialog/Unattended.h"
 #include "platform/framework/App.h"
+#include "platform/framework/WndWidget.h"
 #include "platform/resource/ResourceLoaders.h"
+#include "platform/window/WindowHandle.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -47,9 +49,9 @@ CDialog::~CDialog()
         DestroyWindow();
 }
 
-QWidget* CDialog::CreateNativeWidget(const CREATESTRUCT&, QWidget* parentWidget)
+void CDialog::CreateNativeWidget(const CREATESTRUCT& cs)
 {
-    return new platform::dialog::DialogWidget(this, parentWidget);
+    m_hWnd->widget = new platform::dialog::DialogWidget(this, platform::WidgetOf(cs.hwndParent));
 }
 
 int CDialog::DoModal()
@@ -68,7 +70,7 @@ int CDialog::DoModal()
     if (!CreateEx(0, nullptr, dialogTemplate->caption.c_str(), dialogTemplate->style, CW_USEDEFAULT,
                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent ? parent->GetSafeHwnd() : nullptr, 0))
         return -1;
-    auto* dialog = static_cast<QDialog*>(GetWidget());
+    auto* dialog = static_cast<QDialog*>(platform::WidgetOf(this));
     // A dialog is its own top-level window, even with an owner.
     dialog->setWindowFlag(Qt::Dialog, true);
     platform::dialog::BuildDialog(*dialog, *dialogTemplate, [this](int id) {
@@ -96,7 +98,7 @@ int CDialog::DoModal()
 void CDialog::EndDialog(int nResult)
 {
     m_nModalResult = nResult;
-    if (auto* dialog = qobject_cast<QDialog*>(GetWidget()))
+    if (auto* dialog = qobject_cast<QDialog*>(platform::WidgetOf(this)))
         dialog->done(nResult == IDOK ? QDialog::Accepted : QDialog::Rejected);
 }
 

@@ -30,7 +30,7 @@ public:
     UINT GetTemplateID() const { return m_nIDTemplate; }
 
 protected:
-    QWidget* CreateNativeWidget(const CREATESTRUCT& cs, QWidget* parentWidget) override;
+    void CreateNativeWidget(const CREATESTRUCT& cs) override;
     DECLARE_MESSAGE_MAP()
 
 private:

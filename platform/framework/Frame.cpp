@@ -15,9 +15,11 @@
 #include "platform/framework/CreateContext.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/View.h"
+#include "platform/framework/WndWidget.h"
 #include "platform/print/PreviewPane.h"
 #include "platform/resource/QtImages.h"
 #include "platform/resource/ResourceLoaders.h"
+#include "platform/window/WindowHandle.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -72,9 +74,9 @@ CFrameWnd::~CFrameWnd()
     m_menus.reset();
 }
 
-QWidget* CFrameWnd::CreateNativeWidget(const CREATESTRUCT&, QWidget*)
+void CFrameWnd::CreateNativeWidget(const CREATESTRUCT&)
 {
-    return new platform::frame::FrameWidget(m_hWnd);
+    m_hWnd->widget = new platform::frame::FrameWidget(m_hWnd);
 }
 
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
@@ -102,7 +104,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
                   CW_USEDEFAULT, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, 0, pContext))
         return FALSE;  // the failed creation has deleted the frame
 
-    auto* window = static_cast<QMainWindow*>(GetWidget());
+    auto* window = static_cast<QMainWindow*>(platform::WidgetOf(this));
     m_menus = std::make_unique<platform::frame::FrameMenus>(window, *menu, this);
     m_accelerators = std::make_unique<platform::frame::FrameAccelerators>(window, *keys, this);
     const QIcon icon = LoadIcon(static_cast<std::uint16_t>(nIDResource));
@@ -153,8 +155,8 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
     // A view that fails to be created has deleted itself.
     if (!view->Create(nullptr, nullptr, WS_CHILD | WS_VISIBLE | WS_BORDER, none, this, nID, pContext))
         return nullptr;
-    if (auto* window = qobject_cast<QMainWindow*>(GetWidget()))
-        window->setCentralWidget(view->GetWidget());
+    if (auto* window = qobject_cast<QMainWindow*>(platform::WidgetOf(this)))
+        window->setCentralWidget(platform::WidgetOf(view));
     return view;
 }
 
@@ -251,7 +253,7 @@ BOOL CFrameWnd::OnQueryNewPalette() { return CWnd::OnQueryNewPalette(); }
 
 void CFrameWnd::OnSetPreviewMode(BOOL bPreview)
 {
-    auto* window = qobject_cast<QMainWindow*>(GetWidget());
+    auto* window = qobject_cast<QMainWindow*>(platform::WidgetOf(this));
     if (!window || (bPreview != FALSE) == (m_bPreviewMode != FALSE))
         return;
     if (bPreview) {
@@ -259,14 +261,15 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview)
             return;
         // The view steps aside, kept for its return; the frame's toolbars give
         // way to the preview's own.
-        m_pViewWidgetInPreview = window->takeCentralWidget();
-        if (m_pViewWidgetInPreview)
-            m_pViewWidgetInPreview->hide();
+        QWidget* view = window->takeCentralWidget();
+        if (view)
+            view->hide();
+        m_pPreviewPane->SetAside(view);
         window->setCentralWidget(m_pPreviewPane);
         m_barsHiddenForPreview.clear();
         // Hidden and shown again as the bars themselves, docked or floating.
         for (CControlBar* bar : m_controlBars) {
-            if (qobject_cast<QToolBar*>(bar->GetWidget()) && bar->IsVisible()) {
+            if (qobject_cast<QToolBar*>(platform::WidgetOf(bar)) && bar->IsVisible()) {
                 bar->SetVisible(FALSE);
                 m_barsHiddenForPreview.push_back(bar);
             }
@@ -278,13 +281,13 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview)
     platform::print::PreviewPane* pane = m_pPreviewPane;
     m_pPreviewPane = nullptr;
     m_bPreviewMode = FALSE;
+    QWidget* view = pane ? pane->SetAsideWidget() : nullptr;
     if (pane)
         pane->End();
     QWidget* shown = window->takeCentralWidget();
-    if (m_pViewWidgetInPreview) {
-        window->setCentralWidget(m_pViewWidgetInPreview);
-        m_pViewWidgetInPreview->show();
-        m_pViewWidgetInPreview = nullptr;
+    if (view) {
+        window->setCentralWidget(view);
+        view->show();
     }
     for (CControlBar* bar : m_barsHiddenForPreview)
         bar->SetVisible(TRUE);
@@ -304,15 +307,15 @@ void CFrameWnd::EnableDocking(DWORD dwDockStyle)
 {
     m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY;
     for (CControlBar* bar : m_controlBars) {
-        if (auto* toolbar = qobject_cast<QToolBar*>(bar->GetWidget()))
+        if (auto* toolbar = qobject_cast<QToolBar*>(platform::WidgetOf(bar)))
             toolbar->setAllowedAreas(AreasFor(bar->GetEnabledAlignment() & m_dwDockStyle));
     }
 }
 
 void CFrameWnd::DockControlBar(CControlBar* pBar, UINT, LPCRECT)
 {
-    auto* window = qobject_cast<QMainWindow*>(GetWidget());
-    auto* toolbar = pBar ? qobject_cast<QToolBar*>(pBar->GetWidget()) : nullptr;
+    auto* window = qobject_cast<QMainWindow*>(platform::WidgetOf(this));
+    auto* toolbar = pBar ? qobject_cast<QToolBar*>(platform::WidgetOf(pBar)) : nullptr;
     if (!window || !toolbar)
         return;
     const DWORD allowed = pBar->GetEnabledAlignment() & m_dwDockStyle;
@@ -327,19 +330,19 @@ void CFrameWnd::DockControlBar(CControlBar* pBar, UINT, LPCRECT)
 void CFrameWnd::AddControlBar(CControlBar* pBar)
 {
     m_controlBars.push_back(pBar);
-    auto* window = qobject_cast<QMainWindow*>(GetWidget());
+    auto* window = qobject_cast<QMainWindow*>(platform::WidgetOf(this));
     if (!window)
         return;
-    if (auto* statusBar = qobject_cast<QStatusBar*>(pBar->GetWidget())) {
+    if (auto* statusBar = qobject_cast<QStatusBar*>(platform::WidgetOf(pBar))) {
         window->setStatusBar(statusBar);
-    } else if (auto* toolbar = qobject_cast<QToolBar*>(pBar->GetWidget())) {
+    } else if (auto* toolbar = qobject_cast<QToolBar*>(platform::WidgetOf(pBar))) {
         // Until it is docked, a bar sits along the edge its style names.
         window->addToolBar(AreaForBarStyle(pBar->GetBarStyle()), toolbar);
         toolbar->setAllowedAreas(AreasFor(pBar->GetBarStyle() & CBRS_ALIGN_ANY));
         toolbar->setMovable(false);
     }
-    if (!(pBar->GetStyle() & WS_VISIBLE) && pBar->GetWidget())
-        pBar->GetWidget()->hide();
+    if (!(pBar->GetStyle() & WS_VISIBLE) && platform::WidgetOf(pBar))
+        platform::WidgetOf(pBar)->hide();
 }
 
 void CFrameWnd::RemoveControlBar(CControlBar* pBar)

@@ -78,7 +78,7 @@ public:
     CString m_strTitle;
 
 protected:
-    QWidget* CreateNativeWidget(const CREATESTRUCT& cs, QWidget* parentWidget) override;
+    void CreateNativeWidget(const CREATESTRUCT& cs) override;
     void PostNcDestroy() override;
     virtual BOOL OnCreateClient(LPCREATESTRUCT lpcs, CCreateContext* pContext);
     CWnd* CreateView(CCreateContext* pContext, UINT nID);
@@ -104,7 +104,6 @@ private:
     DWORD m_dwDockStyle = 0;
     BOOL m_bPreviewMode = FALSE;
     platform::print::PreviewPane* m_pPreviewPane = nullptr;
-    QWidget* m_pViewWidgetInPreview = nullptr;        // the view's widget, set aside
     std::vector<CControlBar*> m_barsHiddenForPreview;  // the bars the preview's toolbar replaced
     std::vector<CControlBar*> m_controlBars;
     std::unique_ptr<platform::frame::FrameMenus> m_menus;

@@ -11,8 +11,10 @@
 #include "platform/dialog/MessageBox.h"
 #include "platform/framework/Exception.h"
 #include "platform/framework/Frame.h"
+#include "platform/framework/WndWidget.h"
 #include "platform/window/OuterPlacement.h"
 #include "platform/window/WindowApi.h"
+#include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
@@ -38,6 +40,11 @@ qreal RatioFor(const QWidget* parent)
 
 }  // namespace
 
+QWidget* platform::WidgetOf(const CWnd* window)
+{
+    return window && window->m_hWnd ? window->m_hWnd->widget : nullptr;
+}
+
 CWnd::CWnd() = default;
 
 CWnd::~CWnd()
@@ -50,7 +57,7 @@ CWnd::~CWnd()
 
 CWnd* CWnd::FromHandle(HWND hWnd)
 {
-    return platform::IsLiveWindow(hWnd) ? hWnd->owner : nullptr;
+    return platform::IsLiveWindow(hWnd) ? dynamic_cast<CWnd*>(hWnd->owner) : nullptr;
 }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
@@ -63,9 +70,9 @@ BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, 
                     nID, pContext);
 }
 
-QWidget* CWnd::CreateNativeWidget(const CREATESTRUCT& cs, QWidget* parentWidget)
+void CWnd::CreateNativeWidget(const CREATESTRUCT& cs)
 {
-    return new platform::WindowWidget(m_hWnd, parentWidget);
+    m_hWnd->widget = new platform::WindowWidget(m_hWnd, platform::WidgetOf(cs.hwndParent));
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, int x, int y,
@@ -95,9 +102,9 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCTSTR lpszClassName, LPCTSTR lpszWindowNa
     hwnd->style = static_cast<DWORD>(cs.style);
     m_hWnd = hwnd;
 
-    QWidget* parentWidget = (cs.hwndParent && platform::IsLiveWindow(cs.hwndParent)) ? cs.hwndParent->widget : nullptr;
-    QWidget* widget = CreateNativeWidget(cs, parentWidget);
-    hwnd->widget = widget;
+    QWidget* parentWidget = platform::WidgetOf(cs.hwndParent);
+    CreateNativeWidget(cs);
+    QWidget* widget = hwnd->widget;
     if (widget) {
         if (cs.lpszName)
             widget->setWindowTitle(QString::fromUtf8(cs.lpszName));
@@ -155,7 +162,7 @@ BOOL CWnd::DestroyWindow()
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
         if (!platform::IsLiveWindow(*it))
             continue;
-        if (CWnd* child = (*it)->owner)
+        if (CWnd* child = FromHandle(*it))
             child->DestroyWindow();
         else
             delete *it;
@@ -182,13 +189,13 @@ BOOL CWnd::IsWindowVisible() const { return ::IsWindowVisible(m_hWnd); }
 
 void CWnd::SetWindowText(LPCTSTR lpszString)
 {
-    if (QWidget* widget = GetWidget())
+    if (QWidget* widget = platform::WidgetOf(this))
         widget->setWindowTitle(QString::fromUtf8(lpszString ? lpszString : ""));
 }
 
 CString CWnd::GetWindowText() const
 {
-    QWidget* widget = GetWidget();
+    QWidget* widget = platform::WidgetOf(this);
     return widget ? CString(widget->windowTitle().toStdString()) : CString();
 }
 
@@ -212,10 +219,11 @@ CWnd* CWnd::GetDescendantWindow(UINT nID) const
     if (!m_hWnd)
         return nullptr;
     for (HWND child : platform::ChildWindows(m_hWnd)) {
-        if (child->id == nID && child->owner)
-            return child->owner;
-        if (child->owner) {
-            if (CWnd* found = child->owner->GetDescendantWindow(nID))
+        CWnd* owner = FromHandle(child);
+        if (child->id == nID && owner)
+            return owner;
+        if (owner) {
+            if (CWnd* found = owner->GetDescendantWindow(nID))
                 return found;
         }
     }
@@ -225,6 +233,11 @@ CWnd* CWnd::GetDescendantWindow(UINT nID) const
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return WindowProc(message, wParam, lParam);
+}
+
+LRESULT CWnd::ReceiveMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return SendMessage(message, wParam, lParam);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

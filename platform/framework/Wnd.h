@@ -4,9 +4,8 @@
 #include "platform/core/Styles.h"
 #include "platform/framework/CmdTarget.h"
 #include "platform/framework/String.h"
-#include "platform/window/WindowHandle.h"
+#include "platform/window/WindowOwner.h"
 
-class QWidget;
 class CCreateContext;
 class CFrameWnd;
 class CDC;
@@ -30,7 +29,7 @@ using LPCREATESTRUCT = CREATESTRUCT*;
 // Default placement: the system chooses.
 #define CW_USEDEFAULT (static_cast<int>(0x80000000))
 
-class CWnd : public CCmdTarget {
+class CWnd : public CCmdTarget, public platform::WindowOwner {
     DECLARE_DYNAMIC(CWnd)
 public:
     CWnd();
@@ -67,18 +66,15 @@ public:
     UINT GetCurrentCommandID() const { return m_currentMessage == WM_COMMAND ? LOWORD(m_currentWParam) : 0; }
     virtual BOOL OnCommand(WPARAM wParam, LPARAM lParam);
 
-    // The widget that shows this window (null before creation).
-    QWidget* GetWidget() const { return m_hWnd ? m_hWnd->widget : nullptr; }
-
 protected:
     // The framework's default handling of a message no map row took.
     virtual LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT Default();
     // Called after the window is gone; frames and views delete themselves here.
     virtual void PostNcDestroy();
-    // Makes the Qt widget for a window being created; the kinds of window
-    // differ in the widget that shows them.
-    virtual QWidget* CreateNativeWidget(const CREATESTRUCT& cs, QWidget* parentWidget);
+    // Gives the window being created (m_hWnd) the widget that shows it, a
+    // child of its parent's; the kinds of window differ in that widget.
+    virtual void CreateNativeWidget(const CREATESTRUCT& cs);
 
     afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
     afx_msg void OnDestroy();
@@ -91,6 +87,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The window layer's messages for this window go through the message map.
+    LRESULT ReceiveMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     void DestroyHandle();
     UINT m_currentMessage = 0;
     WPARAM m_currentWParam = 0;

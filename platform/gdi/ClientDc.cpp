@@ -2,6 +2,7 @@
 
 #include "platform/framework/Wnd.h"
 #include "platform/gdi/GdiApi.h"
+#include "platform/window/WindowHandle.h"
 
 IMPLEMENT_DYNAMIC(CClientDC, CDC)
 IMPLEMENT_DYNAMIC(CWindowDC, CDC)

@@ -48,13 +48,14 @@ bool FormatHasDepth(HWND hwnd)
 // belongs to another context or no longer fits the window's format.
 platform::gl::WindowBackBuffer& BackBufferFor(HWND hwnd, HGLRC hrc)
 {
-    auto& buffer = hwnd->backBuffer;
+    using platform::gl::BackBufferOf;
     const bool withDepth = FormatHasDepth(hwnd);
-    if (buffer && (!buffer->BelongsTo(*hrc->context) || buffer->HasDepth() != withDepth))
-        buffer.reset();
-    if (!buffer)
-        buffer = std::make_unique<platform::gl::WindowBackBuffer>(hrc->context, withDepth);
-    return *buffer;
+    if (BackBufferOf(hwnd) &&
+        (!BackBufferOf(hwnd)->BelongsTo(*hrc->context) || BackBufferOf(hwnd)->HasDepth() != withDepth))
+        hwnd->backBuffer.reset();
+    if (!hwnd->backBuffer)
+        hwnd->backBuffer = std::make_unique<platform::gl::WindowBackBuffer>(hrc->context, withDepth);
+    return *BackBufferOf(hwnd);
 }
 
 }  // namespace
@@ -112,16 +113,17 @@ BOOL SwapBuffers(HDC hdc)
     if (!hdc || hdc->kind != HDC__::Kind::Window || !platform::IsLiveWindow(hdc->window))
         return FALSE;
     HWND hwnd = hdc->window;
-    if (!hwnd->backBuffer)
+    platform::gl::WindowBackBuffer* buffer = platform::gl::BackBufferOf(hwnd);
+    if (!buffer)
         return FALSE;
     {
-        platform::gl::ScopedCurrentContext current(hwnd->backBuffer->Context());
+        platform::gl::ScopedCurrentContext current(buffer->Context());
         if (!current.Ok())
             return FALSE;
         if (hwnd->surface.IsIndexed())
-            hwnd->backBuffer->CopyIndicesInto(hwnd->surface, platform::gdi::ColourIndexTableOf(*hdc));
+            buffer->CopyIndicesInto(hwnd->surface, platform::gdi::ColourIndexTableOf(*hdc));
         else
-            hwnd->backBuffer->CopyInto(hwnd->surface);
+            buffer->CopyInto(hwnd->surface);
     }
     platform::SurfaceChanged(hwnd);
     return TRUE;

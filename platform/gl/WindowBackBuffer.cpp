@@ -8,9 +8,13 @@
 #include "platform/gl/GlObjects.h"
 #include "platform/gl/OpenGL.h"
 #include "platform/palette/ColourIndexTable.h"
+#include "platform/window/WindowHandle.h"
 #include "platform/window/WindowSurface.h"
 
 namespace platform::gl {
+
+// Only this layer attaches a back buffer to a window.
+WindowBackBuffer* BackBufferOf(HWND hwnd) { return static_cast<WindowBackBuffer*>(hwnd->backBuffer.get()); }
 namespace {
 
 void FlipRows(uchar* bits, int rowBytes, int rows)

@@ -7,6 +7,9 @@
 #include <QImage>
 #include <memory>
 
+#include "platform/core/Types.h"
+#include "platform/window/WindowAttachment.h"
+
 namespace platform {
 class WindowSurface;
 }
@@ -21,11 +24,11 @@ class EglContext;
 class Framebuffer;
 class Renderbuffer;
 
-class WindowBackBuffer {
+class WindowBackBuffer final : public WindowAttachment {
 public:
     // Made with `context` current.
     WindowBackBuffer(std::shared_ptr<EglContext> context, bool withDepth);
-    ~WindowBackBuffer();
+    ~WindowBackBuffer() override;
     WindowBackBuffer(const WindowBackBuffer&) = delete;
     WindowBackBuffer& operator=(const WindowBackBuffer&) = delete;
 
@@ -70,5 +73,8 @@ private:
     bool storageOk_ = true;
     QImage frame_;  // the colours of a frame on its way to a surface of indices
 };
+
+// The back buffer a window holds, or null.
+WindowBackBuffer* BackBufferOf(HWND hwnd);
 
 }  // namespace platform::gl

@@ -43,6 +43,11 @@ public:
     double ShownScale() const;
     double DrawnScale() const { return drawnScale_; }
 
+    // The widget the preview took the place of (the view's), shown again
+    // when the preview closes.
+    void SetAside(QWidget* widget) { setAside_ = widget; }
+    QWidget* SetAsideWidget() const { return setAside_; }
+
 private:
     void DrawPages(QPrinter* printer);
     void Print();
@@ -64,6 +69,7 @@ private:
     QPrintPreviewWidget* surface_;
     QAction* actions_[7] = {};
     int pagesDrawn_ = 0;
+    QWidget* setAside_ = nullptr;
     bool ended_ = false;
     PreviewZoom zoom_ = PreviewZoom::WholePage;
     bool twoPages_ = false;

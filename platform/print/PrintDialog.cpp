@@ -12,6 +12,7 @@
 #include "platform/dialog/NameOnlyIconProvider.h"
 #include "platform/framework/App.h"
 #include "platform/framework/Wnd.h"
+#include "platform/framework/WndWidget.h"
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PdfFileChooser.h"
 #include "platform/print/PrinterChoice.h"
@@ -110,7 +111,7 @@ int CPrintDialog::DoModal()
     const PrinterSettings settings = PrinterSettings::Of(*m_printer);
     // Outlives the dialog, whose file listing asks it until it ends.
     platform::dialog::NameOnlyIconProvider icons;
-    QPrintDialog dialog(m_printer.get(), parent ? parent->GetWidget() : nullptr);
+    QPrintDialog dialog(m_printer.get(), parent ? platform::WidgetOf(parent) : nullptr);
     OpenOnPrinter(dialog, *m_printer, settings);
     BrowseWithOwnFileDialog(dialog);
     CompleteByNamesOnly(dialog, icons);

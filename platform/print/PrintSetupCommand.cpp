@@ -2,13 +2,14 @@
 // previews use, for the rest of the program's run.
 #include "platform/framework/App.h"
 #include "platform/framework/Wnd.h"
+#include "platform/framework/WndWidget.h"
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PrintSetupDialog.h"
 
 void CWinApp::OnFilePrintSetup()
 {
     using namespace platform::print;
-    PrintSetupDialog dialog(ChosenPrinter(), m_pMainWnd ? m_pMainWnd->GetWidget() : nullptr);
+    PrintSetupDialog dialog(ChosenPrinter(), m_pMainWnd ? platform::WidgetOf(m_pMainWnd) : nullptr);
     if (RunDialog(dialog) == QDialog::Accepted)
         ChosenPrinter() = dialog.Choice();
 }

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/core/Messages.h"
-#include "platform/framework/Wnd.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 
@@ -28,7 +27,7 @@ void BroadcastPaletteChanged(HWND changedBy)
     // A handler may end windows, so each is checked before it is sent to.
     for (HWND window : ChildWindows(nullptr)) {
         if (IsLiveWindow(window) && window->owner)
-            window->owner->SendMessage(WM_PALETTECHANGED, reinterpret_cast<WPARAM>(changedBy), 0);
+            window->owner->ReceiveMessage(WM_PALETTECHANGED, reinterpret_cast<WPARAM>(changedBy), 0);
     }
     // The indices stay; what the screen shows for them does not.
     for (HWND window : AllWindows()) {

@@ -8,7 +8,6 @@
 
 #include "platform/core/Styles.h"
 #include "platform/framework/CallTrace.h"
-#include "platform/framework/Wnd.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 
@@ -110,7 +109,7 @@ LRESULT SendMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {
     if (!platform::IsLiveWindow(hWnd) || !hWnd->owner)
         return 0;
-    return hWnd->owner->SendMessage(msg, wParam, lParam);
+    return hWnd->owner->ReceiveMessage(msg, wParam, lParam);
 }
 
 BOOL SetRect(LPRECT lprc, int xLeft, int yTop, int xRight, int yBottom)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "platform/gl/WindowBackBuffer.h"
 
 namespace {
 
@@ -25,6 +24,8 @@ HWND__::~HWND__()
 }
 
 namespace platform {
+
+QWidget* WidgetOf(HWND hwnd) { return IsLiveWindow(hwnd) ? hwnd->widget : nullptr; }
 
 bool IsLiveWindow(HWND hwnd)
 {

@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "platform/core/Messages.h"
-#include "platform/framework/Wnd.h"
 #include "platform/window/WindowHandle.h"
 
 namespace platform {
@@ -38,7 +37,7 @@ void SyncClientSize(HWND hwnd, QWidget* widget)
     hwnd->surface.Resize(size.width(), size.height());
     if (hwnd->owner) {
         const UINT kind = widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
-        hwnd->owner->SendMessage(WM_SIZE, kind,
+        hwnd->owner->ReceiveMessage(WM_SIZE, kind,
                                  MAKELONG(static_cast<WORD>(size.width()), static_cast<WORD>(size.height())));
     }
 }
@@ -62,7 +61,7 @@ void WindowWidget::paintEvent(QPaintEvent*)
     paintRequested_ = false;
     if (hwnd_->owner && !surfaceOnly) {
         painting_ = true;
-        hwnd_->owner->SendMessage(WM_PAINT);
+        hwnd_->owner->ReceiveMessage(WM_PAINT, 0, 0);
         painting_ = false;
     }
     if (!IsLiveWindow(hwnd_))

@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "platform/frame/FloatingToolbar.h"
+#include "platform/framework/BarWidgets.h"
 #include "tests/support/AppFixture.h"
 
 namespace app_test {
@@ -26,7 +27,7 @@ TEST_F(FloatingToolbar, ButtonsReflowIntoRowsAndTheBarDocksAgain)
 
     floating->Float(QPoint(100, 100));
     EXPECT_TRUE(floating->IsFloating());
-    EXPECT_TRUE(toolbar->GetToolBarWidget()->isHidden());
+    EXPECT_TRUE(platform::ToolBarWidget(*toolbar)->isHidden());
     EXPECT_TRUE(toolbar->IsVisible());
     const QList<QToolButton*> buttons = floating->findChildren<QToolButton*>();
     ASSERT_EQ(buttons.size(), 8);
@@ -56,7 +57,7 @@ TEST_F(FloatingToolbar, ButtonsReflowIntoRowsAndTheBarDocksAgain)
     floating->Dock();
     EXPECT_FALSE(floating->IsFloating());
     EXPECT_TRUE(floating->isHidden());
-    EXPECT_FALSE(toolbar->GetToolBarWidget()->isHidden());
+    EXPECT_FALSE(platform::ToolBarWidget(*toolbar)->isHidden());
     EXPECT_TRUE(toolbar->IsVisible());
 }
 
@@ -70,7 +71,7 @@ TEST_F(FloatingToolbar, MovedOntoAnEdgeOfTheFrameTheBarDocksThere)
     ASSERT_NE(toolbar, nullptr);
     platform::frame::FloatingToolbar* floating = toolbar->GetFloatingWindow();
     ASSERT_NE(floating, nullptr);
-    QToolBar* bar = toolbar->GetToolBarWidget();
+    QToolBar* bar = platform::ToolBarWidget(*toolbar);
     auto* mainWindow = qobject_cast<QMainWindow*>(bar->parentWidget());
     ASSERT_NE(mainWindow, nullptr);
     const QRect frame(mainWindow->mapToGlobal(QPoint(0, 0)), mainWindow->size());

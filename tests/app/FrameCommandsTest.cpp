@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/framework/Dialog.h"
+#include "platform/framework/WndWidget.h"
 #include "tests/support/AppFixture.h"
 
 namespace app_test {
@@ -36,7 +37,7 @@ TEST_F(FrameCommands, AboutShowsTheBoxOfTemplate100)
     bool seen = false;
     platform::dialog::SetModalDialogObserver([&](CDialog& dialog) {
         seen = true;
-        QWidget* box = dialog.GetWidget();
+        QWidget* box = platform::WidgetOf(&dialog);
         EXPECT_EQ(dialog.GetTemplateID(), 100u);
         EXPECT_EQ(box->windowTitle(), "About Quelmar");
         auto* version = box->findChild<QLabel*>("control-1", Qt::FindDirectChildrenOnly);

@@ -9,6 +9,7 @@
 
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/framework/WndWidget.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DialogAnswers.h"
 #include "tests/support/Scratch.h"
@@ -28,7 +29,7 @@ protected:
     // The File menu's items as it shows them once opened.
     std::vector<QAction*> FileMenuItems() const
     {
-        auto* window = qobject_cast<QMainWindow*>(Frame()->GetWidget());
+        auto* window = qobject_cast<QMainWindow*>(platform::WidgetOf(Frame()));
         QMenu* file = window->menuBar()->actions().front()->menu();
         emit file->aboutToShow();
         std::vector<QAction*> items;

@@ -8,6 +8,7 @@
 
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/framework/WndWidget.h"
 #include "platform/window/WindowHandle.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/Scratch.h"
@@ -29,8 +30,8 @@ protected:
     // and the view painted.
     void ResizeAndPaint(int width, int height)
     {
-        QWidget* frame = Frame()->GetWidget();
-        QWidget* view = view_->GetWidget();
+        QWidget* frame = platform::WidgetOf(Frame());
+        QWidget* view = platform::WidgetOf(view_);
         frame->resize(frame->size() + QSize(width, height) - view->size());
         QApplication::processEvents();
         view_->SendMessage(WM_PAINT);

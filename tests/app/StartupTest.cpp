@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "platform/framework/CallTrace.h"
+#include "platform/framework/WndWidget.h"
 #include "platform/resource/ResourceTypes.h"
 #include "platform/resource/StringTable.h"
 #include "platform/window/WindowHandle.h"
@@ -52,7 +53,7 @@ TEST_F(Startup, TheTemplateBindsResourceSet128)
     EXPECT_STREQ(View()->GetDocument()->GetRuntimeClass()->m_lpszClassName, "CQuelmarDoc");
     EXPECT_EQ(frame->GetWindowText().Str(), "Untitled - Quelmar");
 
-    auto* window = qobject_cast<QMainWindow*>(frame->GetWidget());
+    auto* window = qobject_cast<QMainWindow*>(platform::WidgetOf(frame));
     ASSERT_NE(window, nullptr);
     EXPECT_FALSE(window->windowIcon().isNull());
     QStringList menus;

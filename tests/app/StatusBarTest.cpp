@@ -8,6 +8,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "platform/framework/BarWidgets.h"
+#include "platform/framework/WndWidget.h"
 #include "tests/support/AppFixture.h"
 
 namespace app_test {
@@ -17,7 +19,7 @@ class StatusBar : public AppFixture {
 protected:
     void SetUp() override { ASSERT_TRUE(StartApp()); }
     std::string MessagePane() const { return Frame()->GetMessageText().Str(); }
-    QMainWindow* Window() const { return qobject_cast<QMainWindow*>(Frame()->GetWidget()); }
+    QMainWindow* Window() const { return qobject_cast<QMainWindow*>(platform::WidgetOf(Frame())); }
 };
 
 TEST_F(StatusBar, AHighlightedMenuItemShowsItsPrompt)
@@ -46,10 +48,10 @@ TEST_F(StatusBar, TheButtonUnderThePointerShowsItsPromptAndTooltip)
 {
     auto* toolbar = dynamic_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
     ASSERT_NE(toolbar, nullptr);
-    QAction* save = toolbar->GetButtonAction(2);
+    QAction* save = platform::ButtonAction(*toolbar, 2);
     ASSERT_NE(save, nullptr);
     EXPECT_EQ(save->toolTip(), "Save");
-    QWidget* button = toolbar->GetToolBarWidget()->widgetForAction(save);
+    QWidget* button = platform::ToolBarWidget(*toolbar)->widgetForAction(save);
     ASSERT_NE(button, nullptr);
     QEvent enter(QEvent::Enter);
     QApplication::sendEvent(button, &enter);
@@ -65,7 +67,7 @@ TEST_F(StatusBar, TheEditButtonsAreDisabledAndTheOthersEnabled)
     ASSERT_NE(toolbar, nullptr);
     theApp.OnIdle(0);
     for (int i = 0; i < toolbar->GetCount(); ++i) {
-        QAction* action = toolbar->GetButtonAction(i);
+        QAction* action = platform::ButtonAction(*toolbar, i);
         if (!action)
             continue;
         const UINT id = toolbar->GetItemID(i);

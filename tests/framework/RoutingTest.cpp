@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Framework.h"
+#include "platform/framework/WndWidget.h"
 #include "tests/support/ResourceEditing.h"
 
 namespace {
@@ -112,7 +113,7 @@ protected:
 
     QAction* AcceleratorFor(UINT id) const
     {
-        for (QAction* action : frame_->GetWidget()->actions()) {
+        for (QAction* action : platform::WidgetOf(frame_)->actions()) {
             if (action->data().toUInt() == id && !action->shortcut().isEmpty())
                 return action;
         }
@@ -170,7 +171,7 @@ TEST_F(Routing, KeysRunOnlyEnabledCommands)
 
 TEST_F(Routing, MenusShowWhatTheRouteHandles)
 {
-    auto* window = qobject_cast<QMainWindow*>(frame_->GetWidget());
+    auto* window = qobject_cast<QMainWindow*>(platform::WidgetOf(frame_));
     ASSERT_NE(window, nullptr);
     std::map<UINT, QAction*> items;
     for (QAction* top : window->menuBar()->actions()) {

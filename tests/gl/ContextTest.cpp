@@ -60,7 +60,8 @@ TEST(ContextTest, MakeCurrentBindsTheWindowsBackBufferAsDescribed)
     EXPECT_EQ(wglGetCurrentContext(), context.hrc);
     EXPECT_EQ(wglGetCurrentDC(), &window.dc);
     ASSERT_NE(window.hwnd.backBuffer, nullptr);
-    EXPECT_EQ(static_cast<GLuint>(Integer(GL_DRAW_FRAMEBUFFER_BINDING)), window.hwnd.backBuffer->FramebufferName());
+    EXPECT_EQ(static_cast<GLuint>(Integer(GL_DRAW_FRAMEBUFFER_BINDING)),
+              platform::gl::BackBufferOf(&window.hwnd)->FramebufferName());
     EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
 
     PIXELFORMATDESCRIPTOR pfd{};

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "platform/framework/WndWidget.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 #include "tests/support/AppFixture.h"
@@ -18,14 +19,14 @@ TEST_F(DevicePixels, MetricsPlacementAndClientAreasAreDevicePixels)
     EXPECT_EQ(GetSystemMetrics(SM_CXSCREEN), 1600);
     EXPECT_EQ(GetSystemMetrics(SM_CYSCREEN), 1200);
     ASSERT_TRUE(StartApp());
-    QWidget* window = Frame()->GetWidget();
+    QWidget* window = platform::WidgetOf(Frame());
     EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 800, 600));
 
     CView* view = Frame()->GetActiveView();
     RECT client{};
     view->GetClientRect(&client);
-    EXPECT_EQ(client.right, view->GetWidget()->width() * 2);
-    EXPECT_EQ(client.bottom, view->GetWidget()->height() * 2);
+    EXPECT_EQ(client.right, platform::WidgetOf(view)->width() * 2);
+    EXPECT_EQ(client.bottom, platform::WidgetOf(view)->height() * 2);
     // The size the view was last told of is the same count.
     EXPECT_EQ(view->m_hWnd->clientWidth, client.right);
     EXPECT_EQ(view->m_hWnd->clientHeight, client.bottom);

@@ -12,6 +12,7 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "platform/framework/WndWidget.h"
 #include "platform/gdi/Gdi.h"
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PreviewPane.h"
@@ -49,12 +50,12 @@ protected:
         return Frame()->GetPreviewPane();
     }
 
-    QMainWindow* Window() const { return static_cast<QMainWindow*>(Frame()->GetWidget()); }
+    QMainWindow* Window() const { return static_cast<QMainWindow*>(platform::WidgetOf(Frame())); }
 
     bool ViewShows() const
     {
-        return Window()->centralWidget() == View()->GetWidget() && View()->GetWidget()->isVisible() &&
-               Frame()->GetControlBar(AFX_IDW_TOOLBAR)->GetWidget()->isVisible();
+        return Window()->centralWidget() == platform::WidgetOf(View()) && platform::WidgetOf(View())->isVisible() &&
+               platform::WidgetOf(Frame()->GetControlBar(AFX_IDW_TOOLBAR))->isVisible();
     }
 
     std::unique_ptr<PrintScratch> scratch_;
@@ -67,8 +68,8 @@ TEST_F(Preview, TakesTheViewsPlaceWithItsOwnToolbar)
     ASSERT_NE(pane, nullptr);
     EXPECT_TRUE(Frame()->IsInPreviewMode());
     EXPECT_EQ(Window()->centralWidget(), pane);
-    EXPECT_FALSE(View()->GetWidget()->isVisible());
-    EXPECT_FALSE(Frame()->GetControlBar(AFX_IDW_TOOLBAR)->GetWidget()->isVisible());
+    EXPECT_FALSE(platform::WidgetOf(View())->isVisible());
+    EXPECT_FALSE(platform::WidgetOf(Frame()->GetControlBar(AFX_IDW_TOOLBAR))->isVisible());
 
     QStringList texts;
     for (QAction* action : pane->ToolBar()->actions())

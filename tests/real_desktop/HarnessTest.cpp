@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "platform/framework/WndWidget.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Scratch.h"
@@ -20,7 +21,7 @@ TEST_F(RealDesktop, AMouseClickOnTheFileTitleOpensTheFileMenu)
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
     ASSERT_TRUE(WindowManagerRuns());
     ASSERT_TRUE(StartApp());
-    QWidget* window = Frame()->GetWidget();
+    QWidget* window = platform::WidgetOf(Frame());
     ASSERT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
 
     auto* bar = window->findChild<QMenuBar*>();

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <set>
 
+#include "platform/framework/WndWidget.h"
 #include "tests/real_files/HangLimit.h"
 #include "tests/real_files/ModalSteps.h"
 #include "tests/support/AppFixture.h"
@@ -57,7 +58,7 @@ protected:
 
     bool Activate()
     {
-        QWidget* window = Frame()->GetWidget();
+        QWidget* window = platform::WidgetOf(Frame());
         window->activateWindow();
         return WaitUntil([window] { return window->isActiveWindow(); });
     }

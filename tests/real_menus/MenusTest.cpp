@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <map>
 
+#include "platform/framework/BarWidgets.h"
+#include "platform/framework/WndWidget.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/RealInput.h"
 
@@ -64,7 +66,7 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), "xcb");
         ASSERT_TRUE(WindowManagerRuns());
         ASSERT_TRUE(StartApp());
-        QWidget* window = Frame()->GetWidget();
+        QWidget* window = platform::WidgetOf(Frame());
         window->activateWindow();
         ASSERT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
         // The frame is placed again once decorated: input aimed before that
@@ -86,12 +88,12 @@ protected:
         AppFixture::TearDown();
     }
 
-    QMenuBar* Bar() const { return qobject_cast<QMainWindow*>(Frame()->GetWidget())->menuBar(); }
+    QMenuBar* Bar() const { return qobject_cast<QMainWindow*>(platform::WidgetOf(Frame()))->menuBar(); }
     QAction* Title(std::size_t index) const { return Bar()->actions().value(static_cast<int>(index)); }
     QMenu* Open() const { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }
     std::string Pane() const { return Frame()->GetMessageText().Str(); }
     // The pointer where it points at nothing with a prompt: the view.
-    bool PointerAside() const { return MoveTo(CentreOf(Frame()->GetActiveView()->GetWidget())); }
+    bool PointerAside() const { return MoveTo(CentreOf(platform::WidgetOf(Frame()->GetActiveView()))); }
 
     // The menu's items, separators left out.
     static std::vector<QAction*> ItemsOf(QMenu* menu)
@@ -315,7 +317,7 @@ TEST_F(RealMenus, IndicatorTextsKeepClearOfTheirPaneBorders)
 
     constexpr int kPadding = 3;
     for (const Lock& lock : locks) {
-        auto* pane = statusBar->GetStatusBarWidget()->findChild<QLabel*>(QStringLiteral("pane%1").arg(lock.pane));
+        auto* pane = platform::StatusBarWidget(*statusBar)->findChild<QLabel*>(QStringLiteral("pane%1").arg(lock.pane));
         ASSERT_NE(pane, nullptr);
         const QImage image = pane->grab().toImage();
         // The pane's ground is its commonest colour; its border, the outermost

@@ -37,7 +37,7 @@ TEST_F(PreviewInput, EscapeLeavesIt)
     ASSERT_NE(pane, nullptr);
     ASSERT_TRUE(Key(QStringLiteral("Escape")));
     EXPECT_TRUE(WaitUntil([this] { return !Frame()->IsInPreviewMode(); }));
-    EXPECT_TRUE(WaitUntil([this] { return View()->GetWidget()->isVisible(); }));
+    EXPECT_TRUE(WaitUntil([this] { return platform::WidgetOf(View())->isVisible(); }));
     // The program goes on: the frame is there and the preview opens again.
     ASSERT_NE(Frame(), nullptr);
     ASSERT_NE(OpenPreview(), nullptr);

@@ -73,7 +73,7 @@ void AnswerPdfFileDialog(const QString& name, const std::function<bool()>& open)
     EXPECT_EQ(answer.Title().toStdString(), "Print to File");
 }
 
-QWidget* PrintingDesktop::Window() const { return Frame()->GetWidget(); }
+QWidget* PrintingDesktop::Window() const { return platform::WidgetOf(Frame()); }
 
 void PrintingDesktop::ChooseInPrintSetup(const SetupChoice& choice, const QString& shot)
 {

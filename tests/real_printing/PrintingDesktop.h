@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 
+#include "platform/framework/WndWidget.h"
 #include "tests/support/AppFixture.h"
 
 namespace platform::print {

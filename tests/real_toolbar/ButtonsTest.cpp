@@ -96,7 +96,7 @@ TEST_F(ToolbarButtons, EveryButtonClickedRunsItsCommandOrNothingWhenDisabled)
             EXPECT_EQ(ranNew, button.id == ID_FILE_NEW);
             ASSERT_NE(theApp.m_pMainWnd, nullptr);
             // The frame has the keyboard again, as after any dialog.
-            EXPECT_TRUE(WaitUntil([this] { return Frame()->GetWidget()->isActiveWindow(); }));
+            EXPECT_TRUE(WaitUntil([this] { return platform::WidgetOf(Frame())->isActiveWindow(); }));
             EXPECT_EQ(FloatsOnScreen(), floating);
         }
     }

@@ -63,7 +63,7 @@ TEST_F(DockingToolbar, TheFloatingWindowCarriedOntoAnEdgeDocksThereOnTheDrop)
             EXPECT_FALSE(Floating()->isVisible());
             EXPECT_TRUE(ShowsAllButtons());
             // The keyboard is still the frame's.
-            EXPECT_TRUE(Frame()->GetWidget()->isActiveWindow());
+            EXPECT_TRUE(platform::WidgetOf(Frame())->isActiveWindow());
             if (byCaption)
                 Shot(QString("docked-%1").arg(edge.name));
         }

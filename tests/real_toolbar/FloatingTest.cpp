@@ -49,7 +49,7 @@ TEST_F(FloatingToolbar, TheGripDraggedIntoTheViewFloatsTheBarWhereThePointerLeav
         const QString actions = AllowedActions(Floating());
         EXPECT_FALSE(actions.contains("MINIMIZE")) << actions.toStdString();
         EXPECT_FALSE(actions.contains("MAXIMIZE")) << actions.toStdString();
-        EXPECT_TRUE(Frame()->GetWidget()->isActiveWindow());
+        EXPECT_TRUE(platform::WidgetOf(Frame())->isActiveWindow());
         if (steps == 1)
             Shot("floating");
 

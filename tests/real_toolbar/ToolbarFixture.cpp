@@ -25,7 +25,7 @@ void ToolbarFixture::SetUp()
     // handles show disabled.
     QObject::connect(&idle_, &QTimer::timeout, [] { theApp.OnIdle(0); });
     idle_.start(50);
-    QWidget* window = Frame()->GetWidget();
+    QWidget* window = platform::WidgetOf(Frame());
     ASSERT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
     // The window manager has placed and decorated the frame.
     Settle(300);
@@ -45,11 +45,11 @@ CToolBar* ToolbarFixture::Bar() const
     return Frame() ? dynamic_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR)) : nullptr;
 }
 
-QToolBar* ToolbarFixture::Docked() const { return Bar()->GetToolBarWidget(); }
+QToolBar* ToolbarFixture::Docked() const { return platform::ToolBarWidget(*Bar()); }
 
 platform::frame::FloatingToolbar* ToolbarFixture::Floating() const { return Bar()->GetFloatingWindow(); }
 
-QMainWindow* ToolbarFixture::Window() const { return qobject_cast<QMainWindow*>(Frame()->GetWidget()); }
+QMainWindow* ToolbarFixture::Window() const { return qobject_cast<QMainWindow*>(platform::WidgetOf(Frame())); }
 
 Qt::ToolBarArea ToolbarFixture::DockedArea() const
 {
@@ -129,7 +129,7 @@ QRect ToolbarFixture::FrameOnScreen() const
     return QRect(OnScreen(window, QPoint(0, 0)), window->size() * window->devicePixelRatioF());
 }
 
-QPoint ToolbarFixture::ViewCentre() const { return CentreOf(View()->GetWidget()); }
+QPoint ToolbarFixture::ViewCentre() const { return CentreOf(platform::WidgetOf(View())); }
 
 ::testing::AssertionResult ToolbarFixture::FloatIntoView(int steps)
 {

@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "platform/frame/FloatingToolbar.h"
+#include "platform/framework/BarWidgets.h"
+#include "platform/framework/WndWidget.h"
 #include "tests/support/AppFixture.h"
 
 namespace app_test {

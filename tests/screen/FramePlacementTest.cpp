@@ -2,6 +2,7 @@
 // decoration included.
 #include <QMainWindow>
 
+#include "platform/framework/WndWidget.h"
 #include "tests/support/AppFixture.h"
 
 namespace app_test {
@@ -14,7 +15,7 @@ TEST_F(FramePlacement, FillsThePrimaryScreenFromItsOrigin)
     ASSERT_EQ(GetSystemMetrics(SM_CXSCREEN), 1024);
     ASSERT_EQ(GetSystemMetrics(SM_CYSCREEN), 768);
     ASSERT_TRUE(StartApp());
-    QWidget* window = Frame()->GetWidget();
+    QWidget* window = platform::WidgetOf(Frame());
     EXPECT_EQ(window->frameGeometry(), QRect(0, 0, 1024, 768));
     // The decoration is inside that size: the client area is smaller.
     EXPECT_LT(window->width(), 1024);

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "platform/window/WindowHandle.h"
 #include "tests/view/ViewProbe.h"
 
 namespace quelmar_test {

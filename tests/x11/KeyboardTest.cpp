@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 
 #include "platform/framework/CallTrace.h"
+#include "platform/framework/WndWidget.h"
 #include "platform/window/KeyboardIndicators.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/Scratch.h"
@@ -70,7 +71,7 @@ protected:
     // dialog has closed: the test does.
     bool Activate()
     {
-        QWidget* window = Frame()->GetWidget();
+        QWidget* window = platform::WidgetOf(Frame());
         window->activateWindow();
         return WaitUntil([window] { return window->isActiveWindow(); });
     }
