@@ -11,7 +11,7 @@ set(QUELMAR_APPSTREAM_ID "org.quelmar.quelmar"
   CACHE STRING "The AppStream component id (reverse domain name, lower case)")
 
 add_executable(iconpng tools/iconpng/main.cpp)
-target_link_libraries(iconpng PRIVATE quelmar_platform quelmar_resources)
+target_link_libraries(iconpng PRIVATE quelmar_platform_internals quelmar_resources)
 
 set(QUELMAR_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
 add_custom_command(
