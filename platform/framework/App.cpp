@@ -8,11 +8,11 @@
 #include <cstdio>
 
 #include "platform/dialog/FileDialog.h"
-#include "platform/framework/CallTrace.h"
 #include "platform/framework/DocTemplate.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/Frame.h"
 #include "platform/framework/RecentFileList.h"
+#include "platform/seams/CallTrace.h"
 
 IMPLEMENT_DYNAMIC(CWinApp, CCmdTarget)
 

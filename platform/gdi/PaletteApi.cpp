@@ -1,10 +1,10 @@
 // Logical palettes and their selection into device contexts.
 #include <algorithm>
 
-#include "platform/framework/CallTrace.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/GdiApi.h"
 #include "platform/gdi/PaletteRecord.h"
+#include "platform/seams/CallTrace.h"
 
 using platform::gdi::FindObjectOf;
 using platform::gdi::ObjectType;

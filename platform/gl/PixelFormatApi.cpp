@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/framework/CallTrace.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gl/DisplaySetting.h"
 #include "platform/gl/PixelFormatTable.h"
+#include "platform/seams/CallTrace.h"
 #include "platform/window/WindowHandle.h"
 
 namespace {

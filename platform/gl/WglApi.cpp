@@ -1,6 +1,5 @@
 #include "platform/gl/WglApi.h"
 
-#include "platform/framework/CallTrace.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/PaletteDisplay.h"
 #include "platform/gl/EglContext.h"
@@ -8,6 +7,7 @@
 #include "platform/gl/PixelFormatTable.h"
 #include "platform/gl/RenderingContext.h"
 #include "platform/gl/WindowBackBuffer.h"
+#include "platform/seams/CallTrace.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 

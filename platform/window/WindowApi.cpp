@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/core/Styles.h"
-#include "platform/framework/CallTrace.h"
+#include "platform/seams/CallTrace.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 

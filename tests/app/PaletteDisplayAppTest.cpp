@@ -4,7 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
-#include "platform/framework/CallTrace.h"
+#include "platform/seams/CallTrace.h"
 #include "platform/window/WindowHandle.h"
 #include "res/resource.h"
 #include "tests/support/AppFixture.h"

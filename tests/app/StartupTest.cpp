@@ -5,10 +5,10 @@
 #include <QStatusBar>
 #include <QToolBar>
 
-#include "platform/framework/CallTrace.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/resource/ResourceTypes.h"
 #include "platform/resource/StringTable.h"
+#include "platform/seams/CallTrace.h"
 #include "platform/window/WindowHandle.h"
 #include "tests/support/AppFixture.h"
 

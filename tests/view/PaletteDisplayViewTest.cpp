@@ -8,10 +8,10 @@
 #include <iterator>
 #include <variant>
 
-#include "platform/framework/CallTrace.h"
 #include "platform/gdi/PaletteRecord.h"
 #include "platform/print/PageDc.h"
 #include "platform/print/RecordingDc.h"
+#include "platform/seams/CallTrace.h"
 #include "tests/support/PaletteDisplay.h"
 #include "tests/support/Scratch.h"
 #include "tests/view/ViewWindow.h"

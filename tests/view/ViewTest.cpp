@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/CallTrace.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/gl/DisplaySetting.h"
 #include "platform/gl/EglDisplay.h"
 #include "platform/gl/OpenGL.h"
 #include "platform/gl/PixelFormatTable.h"
+#include "platform/seams/CallTrace.h"
 #include "tests/view/SceneRender.h"
 #include "tests/view/ViewWindow.h"
 

@@ -16,8 +16,8 @@
 
 #include <sys/stat.h>
 
-#include "platform/framework/CallTrace.h"
 #include "platform/framework/WndWidget.h"
+#include "platform/seams/CallTrace.h"
 #include "platform/window/KeyboardIndicators.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/Scratch.h"

@@ -1,4 +1,4 @@
-#include "platform/framework/CallTrace.h"
+#include "platform/seams/CallTrace.h"
 
 namespace platform {
 
