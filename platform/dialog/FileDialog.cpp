@@ -11,6 +11,7 @@
 #include "platform/dialog/Unattended.h"
 #include "platform/framework/Wnd.h"
 #include "platform/framework/WndWidget.h"
+#include "platform/seams/FileDialogAnswers.h"
 
 IMPLEMENT_DYNAMIC(CFileDialog, CObject)
 
@@ -19,11 +20,11 @@ namespace {
 
 constexpr DWORD kMaxPath = 4096;
 
-FileDialogResponder& Responder()
-{
-    static FileDialogResponder responder;
-    return responder;
-}
+using seams::FileDialogAnswer;
+using seams::FileDialogRequest;
+
+// A test standing in for the user, when one does.
+const seams::FileDialogResponder& Responder() { return seams::InForce<seams::FileDialogAnswers>(); }
 
 // Qt's dialog, asking the framework's questions itself before it accepts a
 // file; a typed folder name still opens that folder. It tells what it lists
@@ -119,13 +120,6 @@ std::string CurrentFolder()
 }
 
 }  // namespace
-
-ScopedFileDialogResponder::ScopedFileDialogResponder(FileDialogResponder responder)
-    : previous_(std::exchange(Responder(), std::move(responder)))
-{
-}
-
-ScopedFileDialogResponder::~ScopedFileDialogResponder() { Responder() = std::move(previous_); }
 
 std::vector<std::pair<std::string, std::string>> ParseFilter(LPCTSTR filter)
 {

@@ -2,7 +2,6 @@
 // dialog, with the framework's overwrite and create prompts.
 #pragma once
 
-#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -68,40 +67,6 @@ private:
 };
 
 namespace platform::dialog {
-
-struct FileDialogRequest {
-    bool openFile = false;
-    std::string title;
-    std::string initialName;
-    std::string initialFolder;
-    std::vector<std::pair<std::string, std::string>> filters;  // shown name, patterns
-    DWORD flags = 0;
-    std::string defaultExtension;
-};
-
-struct FileDialogAnswer {
-    int result = IDCANCEL;
-    std::string path;  // relative names are taken from the current directory
-};
-
-using FileDialogResponder = std::function<FileDialogAnswer(const FileDialogRequest&)>;
-
-// While one lives, its responder stands in for the user in the dialog
-// window: DoModal asks it instead of showing the dialog, then prompts
-// (through AfxMessageBox) and changes directory as for a name chosen on
-// screen. A prompt answered no asks the responder again. When it ends, the
-// responder before it (or the screen) answers again, whatever way its scope
-// was left; there is no other way to set one.
-class ScopedFileDialogResponder {
-public:
-    explicit ScopedFileDialogResponder(FileDialogResponder responder);
-    ~ScopedFileDialogResponder();
-    ScopedFileDialogResponder(const ScopedFileDialogResponder&) = delete;
-    ScopedFileDialogResponder& operator=(const ScopedFileDialogResponder&) = delete;
-
-private:
-    FileDialogResponder previous_;
-};
 
 // The pairs of a NUL-separated filter.
 std::vector<std::pair<std::string, std::string>> ParseFilter(LPCTSTR filter);

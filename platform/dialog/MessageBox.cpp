@@ -8,6 +8,7 @@
 #include "platform/dialog/Unattended.h"
 #include "platform/framework/String.h"
 #include "platform/resource/QtImages.h"
+#include "platform/seams/MessageBoxAnswers.h"
 
 namespace platform::dialog {
 namespace {
@@ -17,11 +18,10 @@ constexpr UINT kApplicationTitleId = 57344;
 // The icon of the application's resource set, which its frame carries too.
 constexpr std::uint16_t kApplicationIconId = 128;
 
-MessageBoxResponder& Responder()
-{
-    static MessageBoxResponder responder;
-    return responder;
-}
+using seams::MessageBoxRequest;
+
+// A test's answers, when it gives them.
+const seams::MessageBoxResponder& Responder() { return seams::InForce<seams::MessageBoxAnswers>(); }
 
 QMessageBox::Icon IconFor(UINT type)
 {
@@ -103,13 +103,6 @@ int ShowOnScreen(const MessageBoxRequest& request)
 }
 
 }  // namespace
-
-ScopedMessageBoxResponder::ScopedMessageBoxResponder(MessageBoxResponder responder)
-    : previous_(std::exchange(Responder(), std::move(responder)))
-{
-}
-
-ScopedMessageBoxResponder::~ScopedMessageBoxResponder() { Responder() = std::move(previous_); }
 
 std::string ApplicationTitle()
 {

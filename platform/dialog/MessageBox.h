@@ -1,7 +1,6 @@
 // The framework's message box, captioned with the application's name.
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "platform/core/CommandIds.h"
@@ -32,29 +31,6 @@
 int AfxMessageBox(LPCTSTR lpszText, UINT nType = MB_OK, UINT nIDHelp = 0);
 
 namespace platform::dialog {
-
-struct MessageBoxRequest {
-    std::string caption;
-    std::string text;
-    UINT type = MB_OK;
-};
-
-using MessageBoxResponder = std::function<int(const MessageBoxRequest&)>;
-
-// While one lives, every message box goes to its responder instead of the
-// screen, and the responder's answer is the box's; when it ends, the
-// responder before it (or the screen) answers again, whatever way its scope
-// was left. There is no other way to set one, so none can outlive its test.
-class ScopedMessageBoxResponder {
-public:
-    explicit ScopedMessageBoxResponder(MessageBoxResponder responder);
-    ~ScopedMessageBoxResponder();
-    ScopedMessageBoxResponder(const ScopedMessageBoxResponder&) = delete;
-    ScopedMessageBoxResponder& operator=(const ScopedMessageBoxResponder&) = delete;
-
-private:
-    MessageBoxResponder previous_;
-};
 
 // The caption of every message box: the application's name.
 std::string ApplicationTitle();

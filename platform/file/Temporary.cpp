@@ -6,12 +6,10 @@
 
 #include <cerrno>
 
-#include "platform/file/TemporarySeam.h"
+#include "platform/seams/NamedTemporaries.h"
 
 namespace platform::file {
 namespace {
-
-bool namedTemporariesOnly = false;
 
 // How many random names are tried before a folder full of them is given up.
 constexpr int kNameAttempts = 100;
@@ -31,14 +29,12 @@ void Lock(int fd) { ::flock(fd, LOCK_EX | LOCK_NB); }
 
 }  // namespace
 
-void UseNamedTemporariesOnly(bool namedOnly) { namedTemporariesOnly = namedOnly; }
-
 int Temporary::Create(int folder, const TemporaryName& names, mode_t mode)
 {
     Remove();
     folder_ = folder;
     names_.emplace(names);
-    if (!namedTemporariesOnly) {
+    if (!seams::InForce<seams::NamedTemporariesOnly>()) {
         UniqueFd unnamed(::openat(folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, mode));
         if (unnamed.IsOpen() && CanBeLinkedIn(unnamed.Get())) {
             Lock(unnamed.Get());

@@ -37,7 +37,7 @@ CWinApp* AfxGetApp() { return TheApp(); }
 void AfxEnableControlContainer(void*)
 {
     // Controls are Qt widgets here; there is no separate container to enable.
-    platform::TraceCall("AfxEnableControlContainer");
+    platform::seams::TraceCall("AfxEnableControlContainer");
 }
 
 CWinApp::CWinApp(LPCTSTR lpszAppName)
@@ -69,13 +69,13 @@ BOOL CWinApp::InitInstance() { return TRUE; }
 BOOL CWinApp::Enable3dControls()
 {
     // Qt draws every control in the desktop's own style already.
-    platform::TraceCall("Enable3dControls");
+    platform::seams::TraceCall("Enable3dControls");
     return TRUE;
 }
 
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
 {
-    platform::TraceCall(std::string("SetRegistryKey ") + (lpszRegistryKey ? lpszRegistryKey : ""));
+    platform::seams::TraceCall(std::string("SetRegistryKey ") + (lpszRegistryKey ? lpszRegistryKey : ""));
     m_strRegistryKey = lpszRegistryKey;
     m_pszRegistryKey = m_strRegistryKey;
     m_pszProfileName = m_pszAppName;
@@ -96,7 +96,7 @@ std::unique_ptr<QSettings> OpenSettings(LPCTSTR registryKey, LPCTSTR profileName
 
 void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
-    platform::TraceCall("LoadStdProfileSettings " + std::to_string(nMaxMRU));
+    platform::seams::TraceCall("LoadStdProfileSettings " + std::to_string(nMaxMRU));
     m_recentFiles = std::make_unique<platform::RecentFileList>(nMaxMRU);
     auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
     m_recentFiles->Load(*settings);
@@ -135,7 +135,7 @@ BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
 {
-    platform::TraceCall("AddDocTemplate");
+    platform::seams::TraceCall("AddDocTemplate");
     if (pTemplate)
         m_templates.emplace_back(pTemplate);
 }
@@ -153,7 +153,7 @@ void CWinApp::DeleteDocTemplates()
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 {
-    platform::TraceCall("ParseCommandLine");
+    platform::seams::TraceCall("ParseCommandLine");
     const platform::CommandLineText text = platform::ParseArguments(m_arguments, rCmdInfo);
     if (!text.out.empty())
         std::fputs(text.out.c_str(), stdout);
@@ -164,7 +164,7 @@ void CWinApp::ParseCommandLine(CCommandLineInfo& rCmdInfo)
 
 BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
 {
-    platform::TraceCall("ProcessShellCommand");
+    platform::seams::TraceCall("ProcessShellCommand");
     switch (rCmdInfo.m_nShellCommand) {
     // A start that fails ends the program with a status that says so.
     case CCommandLineInfo::FileNew:
@@ -244,7 +244,7 @@ std::vector<std::string> CWinApp::GetRecentFiles() const
 
 void CWinApp::OnFileNew()
 {
-    platform::TraceCall("OnFileNew");
+    platform::seams::TraceCall("OnFileNew");
     if (CDocTemplate* docTemplate = GetFirstDocTemplate())
         docTemplate->OpenDocumentFile(nullptr);
 }

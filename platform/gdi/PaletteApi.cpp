@@ -25,7 +25,7 @@ HPALETTE CreatePalette(const LOGPALETTE* lplgpl)
 
 HPALETTE SelectPalette(HDC hDC, HPALETTE hPal, BOOL bForceBackground)
 {
-    platform::TraceCall("SelectPalette");
+    platform::seams::TraceCall("SelectPalette");
     auto* dc = FindObjectOf<HDC__>(hDC, ObjectType::DeviceContext);
     auto* palette = FindObjectOf<HPALETTE__>(hPal, ObjectType::Palette);
     if (!dc || !palette)
@@ -38,7 +38,7 @@ HPALETTE SelectPalette(HDC hDC, HPALETTE hPal, BOOL bForceBackground)
 
 UINT RealizePalette(HDC hDC)
 {
-    platform::TraceCall("RealizePalette");
+    platform::seams::TraceCall("RealizePalette");
     auto* dc = FindObjectOf<HDC__>(hDC, ObjectType::DeviceContext);
     return dc ? dc->RealizePalette() : 0;
 }

@@ -23,7 +23,7 @@ HWND WindowOf(HDC hdc)
 
 int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
 {
-    platform::TraceCall("ChoosePixelFormat");
+    platform::seams::TraceCall("ChoosePixelFormat");
     if (!WindowOf(hdc) || !ppfd)
         return 0;
     return platform::gl::ClosestPixelFormat(*ppfd, platform::gl::DisplayColorDepth());
@@ -31,7 +31,7 @@ int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
 
 BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR*)
 {
-    platform::TraceCall("SetPixelFormat");
+    platform::seams::TraceCall("SetPixelFormat");
     HWND hwnd = WindowOf(hdc);
     if (!hwnd || hwnd->pixelFormat != 0 || !platform::gl::PixelFormatAt(format))
         return FALSE;
@@ -43,7 +43,7 @@ BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR*)
 
 int DescribePixelFormat(HDC hdc, int iPixelFormat, UINT nBytes, LPPIXELFORMATDESCRIPTOR ppfd)
 {
-    platform::TraceCall("DescribePixelFormat");
+    platform::seams::TraceCall("DescribePixelFormat");
     if (!WindowOf(hdc))
         return 0;
     const int count = static_cast<int>(platform::gl::PixelFormats().size());
@@ -58,7 +58,7 @@ int DescribePixelFormat(HDC hdc, int iPixelFormat, UINT nBytes, LPPIXELFORMATDES
 
 int GetPixelFormat(HDC hdc)
 {
-    platform::TraceCall("GetPixelFormat");
+    platform::seams::TraceCall("GetPixelFormat");
     HWND hwnd = WindowOf(hdc);
     return hwnd ? hwnd->pixelFormat : 0;
 }

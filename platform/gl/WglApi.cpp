@@ -62,7 +62,7 @@ platform::gl::WindowBackBuffer& BackBufferFor(HWND hwnd, HGLRC hrc)
 
 HGLRC wglCreateContext(HDC hdc)
 {
-    platform::TraceCall("wglCreateContext");
+    platform::seams::TraceCall("wglCreateContext");
     if (!DrawableWindow(hdc))
         return nullptr;
     auto context = platform::gl::EglContext::Create();
@@ -71,7 +71,7 @@ HGLRC wglCreateContext(HDC hdc)
 
 BOOL wglDeleteContext(HGLRC hrc)
 {
-    platform::TraceCall("wglDeleteContext");
+    platform::seams::TraceCall("wglDeleteContext");
     if (!platform::gl::IsLiveContext(hrc))
         return FALSE;
     if (Current().context == hrc)
@@ -82,7 +82,7 @@ BOOL wglDeleteContext(HGLRC hrc)
 
 BOOL wglMakeCurrent(HDC hdc, HGLRC hrc)
 {
-    platform::TraceCall(hrc ? "wglMakeCurrent" : "wglMakeCurrent NULL");
+    platform::seams::TraceCall(hrc ? "wglMakeCurrent" : "wglMakeCurrent NULL");
     if (!hrc) {
         ReleaseCurrent();
         return TRUE;
@@ -109,7 +109,7 @@ HDC wglGetCurrentDC() { return Current().dc; }
 
 BOOL SwapBuffers(HDC hdc)
 {
-    platform::TraceCall("SwapBuffers");
+    platform::seams::TraceCall("SwapBuffers");
     if (!hdc || hdc->kind != HDC__::Kind::Window || !platform::IsLiveWindow(hdc->window))
         return FALSE;
     HWND hwnd = hdc->window;

@@ -1,30 +1,13 @@
-// How the printing dialogs (the print dialog, Print Setup) are run. By default
-// each runs modally for the user; a test replaces the runner to answer a
-// dialog itself, and so sees exactly the dialog the program would show.
+// How the printing dialogs (the print dialog, Print Setup) are run: modally
+// for the user, cancelled unshown when nobody can answer, or handed to the
+// runner a test put in force (platform/seams/PrintDialogRuns.h).
 #pragma once
-
-#include <functional>
 
 class QDialog;
 
 namespace platform::print {
 
 // Runs the dialog and returns QDialog::Accepted or QDialog::Rejected.
-using DialogRunner = std::function<int(QDialog&)>;
-
 int RunDialog(QDialog& dialog);
-
-// Installs a runner for as long as the object lives; the one before comes back
-// when it ends.
-class ScopedDialogRunner {
-public:
-    explicit ScopedDialogRunner(DialogRunner runner);
-    ~ScopedDialogRunner();
-    ScopedDialogRunner(const ScopedDialogRunner&) = delete;
-    ScopedDialogRunner& operator=(const ScopedDialogRunner&) = delete;
-
-private:
-    DialogRunner previous_;
-};
 
 }  // namespace platform::print

@@ -1,41 +1,17 @@
 #include "platform/seams/CallTrace.h"
 
-namespace platform {
+#include <utility>
 
-namespace {
+namespace platform::seams {
 
-struct Trace {
-    bool enabled = false;
-    std::vector<std::string> calls;
-};
+CallRecord ScopedCallTrace::Take() { return std::exchange(calls_, {}); }
 
-Trace& TheTrace()
-{
-    static Trace trace;
-    return trace;
-}
-
-}  // namespace
-
-void EnableCallTrace(bool enabled)
-{
-    TheTrace().enabled = enabled;
-    TheTrace().calls.clear();
-}
-
-bool CallTraceEnabled() { return TheTrace().enabled; }
+bool CallTraceEnabled() { return InForce<CallTraces>() != nullptr; }
 
 void TraceCall(std::string call)
 {
-    if (TheTrace().enabled)
-        TheTrace().calls.push_back(std::move(call));
+    if (CallRecord* calls = InForce<CallTraces>())
+        calls->push_back(std::move(call));
 }
 
-std::vector<std::string> TakeCallTrace()
-{
-    std::vector<std::string> calls;
-    calls.swap(TheTrace().calls);
-    return calls;
-}
-
-}  // namespace platform
+}  // namespace platform::seams

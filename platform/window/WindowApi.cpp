@@ -8,6 +8,7 @@
 
 #include "platform/core/Styles.h"
 #include "platform/seams/CallTrace.h"
+#include "platform/seams/InvalidationRecord.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 
@@ -49,8 +50,7 @@ BOOL InvalidateRect(HWND hWnd, const RECT*, BOOL bErase)
 {
     if (!platform::IsLiveWindow(hWnd))
         return FALSE;
-    ++hWnd->invalidateCount;
-    hWnd->lastInvalidateErased = bErase != FALSE;
+    platform::seams::NoteInvalidation(hWnd, bErase != FALSE);
     if (auto* widget = dynamic_cast<platform::WindowWidget*>(hWnd->widget))
         widget->RequestPaint();
     else if (hWnd->widget)
@@ -60,7 +60,7 @@ BOOL InvalidateRect(HWND hWnd, const RECT*, BOOL bErase)
 
 BOOL UpdateWindow(HWND hWnd)
 {
-    platform::TraceCall("UpdateWindow");
+    platform::seams::TraceCall("UpdateWindow");
     if (!platform::IsLiveWindow(hWnd))
         return FALSE;
     if (hWnd->widget && hWnd->widget->isVisible())
@@ -70,7 +70,7 @@ BOOL UpdateWindow(HWND hWnd)
 
 BOOL ShowWindow(HWND hWnd, int nCmdShow)
 {
-    platform::TraceCall("ShowWindow " + std::to_string(nCmdShow));
+    platform::seams::TraceCall("ShowWindow " + std::to_string(nCmdShow));
     if (!platform::IsLiveWindow(hWnd) || !hWnd->widget)
         return FALSE;
     QWidget* widget = hWnd->widget;

@@ -31,11 +31,6 @@ struct HWND__ {
     // The pixel format set on the window (1-based; 0 until SetPixelFormat).
     int pixelFormat = 0;
 
-    // Repaint requests, for tests that must see a window invalidated once
-    // and whether its background was to be erased.
-    int invalidateCount = 0;
-    bool lastInvalidateErased = false;
-
     platform::WindowSurface surface;
     // The OpenGL back buffer bound while a context is current on this window
     // (OpenGL's own, which ends with the window).

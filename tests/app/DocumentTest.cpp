@@ -8,6 +8,7 @@
 
 #include "platform/dialog/MessageBox.h"
 #include "platform/framework/DocumentFile.h"
+#include "platform/seams/MessageBoxAnswers.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/Scratch.h"
@@ -29,7 +30,7 @@ protected:
     quelmar_test::ScratchFolder folder_;
     std::vector<std::string> boxes_;
     CDocument* document_ = nullptr;
-    platform::dialog::ScopedMessageBoxResponder boxAnswers_{[this](const platform::dialog::MessageBoxRequest& request) {
+    platform::seams::ScopedMessageBoxResponder boxAnswers_{[this](const platform::seams::MessageBoxRequest& request) {
         boxes_.push_back(request.text);
         return IDOK;
     }};

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include "platform/seams/CallTrace.h"
+#include "platform/seams/InvalidationRecord.h"
 #include "platform/window/WindowHandle.h"
 #include "res/resource.h"
 #include "tests/support/AppFixture.h"
@@ -44,6 +45,7 @@ protected:
     void Paint() { View()->SendMessage(WM_PAINT); }
 
     ScopedPaletteDisplay display_;  // made before the application starts
+    platform::seams::ScopedInvalidationRecord invalidations_;
     HWND view_ = nullptr;
 };
 
@@ -55,26 +57,25 @@ TEST_F(PaletteDisplayApp, AnotherWindowsPaletteInvalidatesTheViewOnceAndItsNextP
     const QImage shownBefore = view_->surface.Shown();
 
     PaletteWindow other(GreyEntries());
-    const int before = view_->invalidateCount;
+    const int before = invalidations_.Count(view_);
     EXPECT_GT(other.Realize(), 0u);
-    EXPECT_EQ(view_->invalidateCount, before + 1);
-    EXPECT_FALSE(view_->lastInvalidateErased);
+    EXPECT_EQ(invalidations_.Count(view_), before + 1);
+    EXPECT_FALSE(invalidations_.LastErased(view_));
     EXPECT_NE(view_->surface.Shown(), shownBefore) << "the window's indices now show greys";
 
-    platform::EnableCallTrace(true);
+    platform::seams::ScopedCallTrace tracing;
     Paint();
     std::vector<std::string> calls;
-    for (std::string& call : platform::TakeCallTrace()) {
+    for (std::string& call : tracing.Take()) {
         if (call == "SelectPalette" || call == "RealizePalette" || call == "wglMakeCurrent" || call == "SwapBuffers")
             calls.push_back(call);
     }
-    platform::EnableCallTrace(false);
     EXPECT_EQ(calls, (std::vector<std::string>{"SelectPalette", "RealizePalette", "wglMakeCurrent", "SwapBuffers",
                                                "SelectPalette"}));
     // The view's own change reached every top-level window as the view's,
     // and the frame left the view alone.
     EXPECT_EQ(other.paletteChangedBy, (std::vector<HWND>{other.m_hWnd, view_}));
-    EXPECT_EQ(view_->invalidateCount, before + 1);
+    EXPECT_EQ(invalidations_.Count(view_), before + 1);
     EXPECT_TRUE(SystemPaletteIs(Rgb332Entries()));
     EXPECT_EQ(PixelsOf(PictureOf(View())), picture);
     EXPECT_EQ(view_->surface.Shown(), shownBefore);
@@ -84,23 +85,25 @@ TEST_F(PaletteDisplayApp, APaintThatChangesNothingSendsNoPaletteMessage)
 {
     Paint();
     PaletteWindow listener(GreyEntries());
-    const int before = view_->invalidateCount;
+    const int before = invalidations_.Count(view_);
     Paint();
     EXPECT_TRUE(listener.paletteChangedBy.empty());
-    EXPECT_EQ(view_->invalidateCount, before);
+    EXPECT_EQ(invalidations_.Count(view_), before);
 }
 
 // A frame that notes how often its view had been invalidated when the
 // framework's answer to WM_QUERYNEWPALETTE is asked for, and answers TRUE.
 class AnsweringFrame : public CMainFrame {
 public:
+    const platform::seams::InvalidationRecord* invalidations = nullptr;
     int invalidationsAtAnswer = -1;
 
 protected:
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
     {
         if (message == WM_QUERYNEWPALETTE) {
-            invalidationsAtAnswer = GetActiveView() ? GetActiveView()->m_hWnd->invalidateCount : -1;
+            CView* view = GetActiveView();
+            invalidationsAtAnswer = view && invalidations ? invalidations->Count(view->m_hWnd) : -1;
             return TRUE;
         }
         return CMainFrame::DefWindowProc(message, wParam, lParam);
@@ -117,6 +120,7 @@ public:
         context.m_pNewViewClass = RUNTIME_CLASS(CQuelmarView);
         if (!frame_->LoadFrame(IDR_MAINFRAME, WS_OVERLAPPEDWINDOW, nullptr, &context))
             return;
+        frame_->invalidations = &invalidations_;
         view_ = static_cast<CView*>(frame_->GetDescendantWindow(AFX_IDW_PANE_FIRST));
         frame_->SetActiveView(view_);
         frame_->m_hWnd->widget->show();
@@ -138,8 +142,10 @@ public:
     AnsweringFrame* Frame() const { return frame_; }
     CView* View() const { return view_; }
     PaletteWindow& Other() { return other_; }
+    const platform::seams::InvalidationRecord& Invalidations() const { return invalidations_; }
 
 private:
+    platform::seams::ScopedInvalidationRecord invalidations_;
     test_support::ScopedResources resources_;
     AnsweringFrame* frame_;
     PaletteWindow other_;
@@ -151,12 +157,12 @@ TEST(PaletteDisplayActivation, ActivatingTheFrameInvalidatesTheViewBeforeTheFram
     ScopedPaletteDisplay display;
     ActivationScene scene;
     ASSERT_NE(scene.View(), nullptr);
-    const int before = scene.View()->m_hWnd->invalidateCount;
+    const int before = scene.Invalidations().Count(scene.View()->m_hWnd);
     scene.ActivateFrame();
     ASSERT_TRUE(scene.Frame()->m_hWnd->widget->isActiveWindow());
     EXPECT_EQ(scene.Frame()->invalidationsAtAnswer, before + 1);
-    EXPECT_EQ(scene.View()->m_hWnd->invalidateCount, before + 1);
-    EXPECT_FALSE(scene.View()->m_hWnd->lastInvalidateErased);
+    EXPECT_EQ(scene.Invalidations().Count(scene.View()->m_hWnd), before + 1);
+    EXPECT_FALSE(scene.Invalidations().LastErased(scene.View()->m_hWnd));
     EXPECT_EQ(scene.Frame()->SendMessage(WM_QUERYNEWPALETTE), TRUE) << "the framework's answer, whatever it is";
 }
 

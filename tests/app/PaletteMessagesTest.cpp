@@ -1,5 +1,6 @@
 // The frame passes palette messages on to the view: it invalidates the view
 // without erasing, except for a change the view itself caused.
+#include "platform/seams/InvalidationRecord.h"
 #include "platform/window/WindowHandle.h"
 #include "tests/support/AppFixture.h"
 
@@ -14,8 +15,10 @@ protected:
         ASSERT_NE(View(), nullptr);
         view_ = View()->m_hWnd;
     }
-    int Invalidations() const { return view_->invalidateCount; }
+    int Invalidations() const { return invalidations_.Count(view_); }
+    bool LastErased() const { return invalidations_.LastErased(view_); }
 
+    platform::seams::ScopedInvalidationRecord invalidations_;
     HWND view_ = nullptr;
 };
 
@@ -34,7 +37,7 @@ TEST_F(PaletteMessages, AChangeByAnotherWindowInvalidatesOnceWithoutErasing)
         const int before = Invalidations();
         Frame()->SendMessage(WM_PALETTECHANGED, reinterpret_cast<WPARAM>(cause));
         EXPECT_EQ(Invalidations(), before + 1);
-        EXPECT_FALSE(view_->lastInvalidateErased);
+        EXPECT_FALSE(LastErased());
     }
     other.DestroyWindow();
 }
@@ -44,7 +47,7 @@ TEST_F(PaletteMessages, QueryNewPaletteInvalidatesAndGivesTheFrameworksAnswer)
     const int before = Invalidations();
     const LRESULT answer = Frame()->SendMessage(WM_QUERYNEWPALETTE);
     EXPECT_EQ(Invalidations(), before + 1);
-    EXPECT_FALSE(view_->lastInvalidateErased);
+    EXPECT_FALSE(LastErased());
     // The frame realises no palette of its own.
     EXPECT_EQ(answer, FALSE);
 }

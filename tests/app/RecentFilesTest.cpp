@@ -10,6 +10,7 @@
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/framework/WndWidget.h"
+#include "platform/seams/FileDialogAnswers.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DialogAnswers.h"
 #include "tests/support/Scratch.h"
@@ -96,8 +97,8 @@ TEST_F(RecentFiles, SavingThePictureAddsNothing)
 {
     const std::string target = folder_ / "picture";
     {
-        const platform::dialog::ScopedFileDialogResponder dialog([&](const platform::dialog::FileDialogRequest&) {
-            return platform::dialog::FileDialogAnswer{IDOK, target};
+        const platform::seams::ScopedFileDialogResponder dialog([&](const platform::seams::FileDialogRequest&) {
+            return platform::seams::FileDialogAnswer{IDOK, target};
         });
         const quelmar_test::MessageBoxAnswers boxes(IDYES);
         ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));

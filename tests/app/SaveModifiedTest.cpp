@@ -7,6 +7,7 @@
 
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/seams/FileDialogAnswers.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DialogAnswers.h"
 #include "tests/support/Scratch.h"
@@ -15,7 +16,7 @@ namespace app_test {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::dialog::FileDialogAnswer;
+using platform::seams::FileDialogAnswer;
 using quelmar_test::FileDialogAnswers;
 using quelmar_test::MessageBoxAnswers;
 

@@ -9,6 +9,8 @@
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/framework/WndWidget.h"
+#include "platform/seams/FileDialogAnswers.h"
+#include "platform/seams/MessageBoxAnswers.h"
 #include "platform/window/WindowHandle.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/Scratch.h"
@@ -42,7 +44,7 @@ protected:
     CQuelmarView* view_ = nullptr;
     quelmar_test::ScratchFolder folder_;
     std::vector<std::string> boxes_;
-    platform::dialog::ScopedMessageBoxResponder boxAnswers_{[this](const platform::dialog::MessageBoxRequest& request) {
+    platform::seams::ScopedMessageBoxResponder boxAnswers_{[this](const platform::seams::MessageBoxRequest& request) {
         boxes_.push_back(request.text);
         return IDYES;
     }};
@@ -68,10 +70,10 @@ TEST_F(SaveThroughTheView, TheSavedFileDecodesToThePictureShown)
 {
     ResizeAndPaint(200, 150);
     const std::string path = folder_ / "picture";
-    const platform::dialog::ScopedFileDialogResponder dialog([&](const platform::dialog::FileDialogRequest& request) {
+    const platform::seams::ScopedFileDialogResponder dialog([&](const platform::seams::FileDialogRequest& request) {
         EXPECT_EQ(request.title, "Save DIB File");
         EXPECT_TRUE(request.initialName.empty());
-        return platform::dialog::FileDialogAnswer{IDOK, path};
+        return platform::seams::FileDialogAnswer{IDOK, path};
     });
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE));
     // The one question is the dialog's own: create "picture"?
@@ -95,10 +97,10 @@ TEST_F(SaveThroughTheView, TheViewKeepsPaintingWhileTheDialogIsOpen)
 {
     ResizeAndPaint(200, 150);
     const std::string path = folder_ / "later.bmp";
-    const platform::dialog::ScopedFileDialogResponder dialog([&](const platform::dialog::FileDialogRequest&) {
+    const platform::seams::ScopedFileDialogResponder dialog([&](const platform::seams::FileDialogRequest&) {
         // While the user chooses, the window is resized and painted again.
         ResizeAndPaint(300, 180);
-        return platform::dialog::FileDialogAnswer{IDOK, path};
+        return platform::seams::FileDialogAnswer{IDOK, path};
     });
     ASSERT_TRUE(Frame()->RunCommand(ID_FILE_SAVE_AS));
     const QImage saved(QString::fromStdString(path), "BMP");

@@ -19,10 +19,9 @@ using Startup = AppFixture;
 
 TEST_F(Startup, RunsInOrder)
 {
-    platform::EnableCallTrace(true);
+    platform::seams::ScopedCallTrace tracing;
     ASSERT_TRUE(StartApp());
-    const std::vector<std::string> trace = platform::TakeCallTrace();
-    platform::EnableCallTrace(false);
+    const std::vector<std::string> trace = tracing.Take();
     const std::vector<std::string> expectedStart = {
         "AfxEnableControlContainer",
         "Enable3dControls",

@@ -29,6 +29,9 @@
 #include "platform/print/PageDc.h"
 #include "platform/print/PrinterChoice.h"
 #include "platform/print/RecordingDc.h"
+#include "platform/seams/FileDialogAnswers.h"
+#include "platform/seams/MessageBoxAnswers.h"
+#include "platform/seams/PrintDialogRuns.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 #include "tests/support/AppFixture.h"
@@ -40,8 +43,8 @@ namespace fault_test {
 namespace {
 
 namespace fs = std::filesystem;
-using platform::dialog::FileDialogAnswer;
-using platform::dialog::FileDialogRequest;
+using platform::seams::FileDialogAnswer;
+using platform::seams::FileDialogRequest;
 using quelmar_test::BecomeNobody;
 using quelmar_test::ChildResult;
 using quelmar_test::CurrentDirectoryGuard;
@@ -146,7 +149,7 @@ public:
     {
         shown.clear();
         int asked = 0;
-        const platform::dialog::ScopedFileDialogResponder dialog([&](const FileDialogRequest&) {
+        const platform::seams::ScopedFileDialogResponder dialog([&](const FileDialogRequest&) {
             return asked++ == 0 ? FileDialogAnswer{IDOK, choose()} : FileDialogAnswer{};
         });
         Frame()->RunCommand(command);
@@ -199,7 +202,7 @@ public:
     std::string settingName;
 
 private:
-    platform::dialog::ScopedMessageBoxResponder boxes_{[this](const platform::dialog::MessageBoxRequest& request) {
+    platform::seams::ScopedMessageBoxResponder boxes_{[this](const platform::seams::MessageBoxRequest& request) {
         shown.push_back(request.text);
         return IDYES;  // yes to every question: replace, create
     }};
@@ -410,7 +413,7 @@ Outcome NoPrinterAtAll(Faults& f)
     // print dialog; the user cancels, and nothing is printed or previewed.
     platform::print::ChosenPrinter() = {};
     int dialogs = 0;
-    platform::print::ScopedDialogRunner runner([&](QDialog&) {
+    platform::seams::ScopedDialogRunner runner([&](QDialog&) {
         ++dialogs;
         return int(QDialog::Rejected);
     });

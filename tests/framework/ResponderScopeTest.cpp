@@ -9,14 +9,16 @@
 
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/seams/FileDialogAnswers.h"
+#include "platform/seams/MessageBoxAnswers.h"
 
 namespace {
 
-using platform::dialog::FileDialogAnswer;
-using platform::dialog::FileDialogRequest;
-using platform::dialog::MessageBoxRequest;
-using platform::dialog::ScopedFileDialogResponder;
-using platform::dialog::ScopedMessageBoxResponder;
+using platform::seams::FileDialogAnswer;
+using platform::seams::FileDialogRequest;
+using platform::seams::MessageBoxRequest;
+using platform::seams::ScopedFileDialogResponder;
+using platform::seams::ScopedMessageBoxResponder;
 
 int Ask() { return AfxMessageBox("Replace it?", MB_YESNOCANCEL); }
 

@@ -43,7 +43,7 @@ protected:
     {
         const pid_t child = ::fork();
         if (child == 0) {
-            platform::file::UseNamedTemporariesOnly(GetParam());
+            platform::seams::ScopedNamedTemporariesOnly namedTemporaries(GetParam());
             MessageBoxAnswers boxes(IDYES);
             FileDialogAnswers dialog({IDOK, target});
             RunCommand([&] { views[which]->OnFileSave(); });

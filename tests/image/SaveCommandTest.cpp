@@ -11,6 +11,8 @@
 #include <filesystem>
 
 #include "SaveProbe.h"
+#include "platform/seams/FileDialogAnswers.h"
+#include "platform/seams/MessageBoxAnswers.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DialogAnswers.h"
 #include "tests/support/Scratch.h"
@@ -19,7 +21,7 @@
 namespace {
 
 using namespace quelmar_test;
-using platform::dialog::FileDialogAnswer;
+using platform::seams::FileDialogAnswer;
 namespace fs = std::filesystem;
 
 std::size_t FileSize(int width, int height) { return 54 + static_cast<std::size_t>(width * height * 4); }
@@ -38,7 +40,7 @@ protected:
     CurrentDirectoryGuard directory;
     ScratchFolder folder;
     std::unique_ptr<SaveProbe> view;
-    std::vector<platform::dialog::FileDialogRequest> requests;
+    std::vector<platform::seams::FileDialogRequest> requests;
 };
 
 TEST_F(SaveCommand, AsksForTheNameOfABmpFileFromAnEmptyName)
@@ -119,7 +121,7 @@ TEST_F(SaveCommand, AsksBeforeReplacingAFileThatOnlyTheAppendedExtensionNames)
         WriteBytes(folder / "picture.bmp", "old");
         std::vector<std::string> asked;
         {
-            const platform::dialog::ScopedMessageBoxResponder boxes([&](const platform::dialog::MessageBoxRequest& r) {
+            const platform::seams::ScopedMessageBoxResponder boxes([&](const platform::seams::MessageBoxRequest& r) {
                 asked.push_back(r.text);
                 // "picture" itself does not exist: create it; then the real question.
                 return asked.size() == 1 ? IDYES : c.replaceAnswer;

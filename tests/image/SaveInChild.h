@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "SaveProbe.h"
-#include "platform/file/TemporarySeam.h"
+#include "platform/seams/NamedTemporaries.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DialogAnswers.h"
 #include "tests/support/Scratch.h"
@@ -103,7 +103,7 @@ struct ChildSaveResult {
 inline ChildSaveResult SaveInChild(SaveProbe& view, const std::string& answer, const ChildSave& how)
 {
     const ChildResult child = RunInChild([&](bool& setUpFailed) {
-        platform::file::UseNamedTemporariesOnly(how.namedTemporaries);
+        platform::seams::ScopedNamedTemporariesOnly namedTemporaries(how.namedTemporaries);
         if (!TakeOn(how.saver) || !LimitFileSize(how.disk, how.sizeLimit)) {
             setUpFailed = true;
             return std::string();

@@ -16,6 +16,7 @@
 #include "platform/gdi/Gdi.h"
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PreviewPane.h"
+#include "platform/seams/PrintDialogRuns.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintScratch.h"
@@ -132,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(Ways, PreviewClosing, ::testing::Values(Closing::CloseB
 TEST_F(Preview, PrintButtonClosesThePreviewAndPrintsThroughTheDialog)
 {
     int dialogsShown = 0;
-    platform::print::ScopedDialogRunner runner([&](QDialog&) {
+    platform::seams::ScopedDialogRunner runner([&](QDialog&) {
         ++dialogsShown;
         return int(QDialog::Accepted);
     });

@@ -9,6 +9,7 @@
 
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PrintInfo.h"
+#include "platform/seams/PrintDialogRuns.h"
 #include "tests/support/PageView.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintScratch.h"
@@ -16,7 +17,7 @@
 namespace print_test {
 namespace {
 
-using platform::print::ScopedDialogRunner;
+using platform::seams::ScopedDialogRunner;
 
 enum class Chosen { PdfFile, Nothing };
 enum class Answer { Print, Cancel };

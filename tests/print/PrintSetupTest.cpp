@@ -7,6 +7,7 @@
 
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PrintSetupDialog.h"
+#include "platform/seams/PrintDialogRuns.h"
 #include "tests/support/PageView.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintScratch.h"
@@ -36,7 +37,7 @@ TEST_P(PrintSetup, ChoosesThePrinterLaterPrintsUse)
     PrintScratch scratch;
     platform::print::ChosenPrinter() = {};
     const std::string pdf = scratch.Path("setup.pdf");
-    platform::print::ScopedDialogRunner runner([&](QDialog& dialog) {
+    platform::seams::ScopedDialogRunner runner([&](QDialog& dialog) {
         auto& setup = dynamic_cast<PrintSetupDialog&>(dialog);
         // No system printers here: the PDF-file printer is the one on offer.
         EXPECT_EQ(setup.PrinterBox()->count(), 1);
@@ -62,7 +63,7 @@ TEST(PrintSetupCancelled, KeepsTheChoiceThereWas)
     PrintScratch scratch;
     const std::string pdf = scratch.Path("kept.pdf");
     PrintScratch::ChoosePdfFile(pdf);
-    platform::print::ScopedDialogRunner runner([&](QDialog& dialog) {
+    platform::seams::ScopedDialogRunner runner([&](QDialog& dialog) {
         dynamic_cast<PrintSetupDialog&>(dialog).FileEdit()->setText(QStringLiteral("/elsewhere.pdf"));
         return int(QDialog::Rejected);
     });

@@ -9,6 +9,8 @@
 
 #include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/seams/FileDialogAnswers.h"
+#include "platform/seams/MessageBoxAnswers.h"
 
 namespace quelmar_test {
 
@@ -28,11 +30,11 @@ public:
         return texts;
     }
 
-    std::vector<platform::dialog::MessageBoxRequest> shown;
+    std::vector<platform::seams::MessageBoxRequest> shown;
 
 private:
     int answer_;
-    platform::dialog::ScopedMessageBoxResponder responder_{[this](const platform::dialog::MessageBoxRequest& r) {
+    platform::seams::ScopedMessageBoxResponder responder_{[this](const platform::seams::MessageBoxRequest& r) {
         shown.push_back(r);
         return answer_;
     }};
@@ -42,17 +44,17 @@ private:
 // request is cancelled.
 class FileDialogAnswers {
 public:
-    explicit FileDialogAnswers(platform::dialog::FileDialogAnswer answer) : answer_(std::move(answer)) {}
+    explicit FileDialogAnswers(platform::seams::FileDialogAnswer answer) : answer_(std::move(answer)) {}
     FileDialogAnswers(const FileDialogAnswers&) = delete;
     FileDialogAnswers& operator=(const FileDialogAnswers&) = delete;
 
-    std::vector<platform::dialog::FileDialogRequest> requests;
+    std::vector<platform::seams::FileDialogRequest> requests;
 
 private:
-    platform::dialog::FileDialogAnswer answer_;
-    platform::dialog::ScopedFileDialogResponder responder_{[this](const platform::dialog::FileDialogRequest& r) {
+    platform::seams::FileDialogAnswer answer_;
+    platform::seams::ScopedFileDialogResponder responder_{[this](const platform::seams::FileDialogRequest& r) {
         requests.push_back(r);
-        return requests.size() == 1 ? answer_ : platform::dialog::FileDialogAnswer{};
+        return requests.size() == 1 ? answer_ : platform::seams::FileDialogAnswer{};
     }};
 };
 

@@ -117,10 +117,9 @@ TEST(PaletteDisplayView, PrintingDrawsTheCaptured32BitPictureAndNeverTouchesTheP
     platform::print::PageDc page(std::move(recording));
     ASSERT_TRUE(page.Dc().IsPrinting());
 
-    platform::EnableCallTrace(true);
+    platform::seams::ScopedCallTrace tracing;
     view->OnDraw(&page.Dc());
-    const std::vector<std::string> calls = platform::TakeCallTrace();
-    platform::EnableCallTrace(false);
+    const std::vector<std::string> calls = tracing.Take();
 
     for (const char* untouched : {"SelectPalette", "RealizePalette", "wglMakeCurrent", "SwapBuffers"})
         EXPECT_EQ(std::count(calls.begin(), calls.end(), untouched), 0) << untouched;

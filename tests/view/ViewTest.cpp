@@ -27,12 +27,10 @@ bool NothingCurrent() { return wglGetCurrentContext() == nullptr && eglGetCurren
 // The calls a piece of work makes, among those the test cares for.
 class Trace {
 public:
-    Trace() { platform::EnableCallTrace(true); }
-    ~Trace() { platform::EnableCallTrace(false); }
     std::vector<std::string> Take(std::initializer_list<const char*> wanted)
     {
         std::vector<std::string> kept;
-        for (std::string& call : platform::TakeCallTrace()) {
+        for (std::string& call : calls_.Take()) {
             for (const char* w : wanted) {
                 if (call == w)
                     kept.push_back(call);
@@ -40,6 +38,9 @@ public:
         }
         return kept;
     }
+
+private:
+    platform::seams::ScopedCallTrace calls_;
 };
 
 using Calls = std::vector<std::string>;
@@ -180,7 +181,7 @@ struct RealisationRecorder : HDC__ {
     }
     UINT RealizePalette() override
     {
-        platform::TraceCall(palette == viewPalette_ ? "RealizePalette view" : "RealizePalette other");
+        platform::seams::TraceCall(palette == viewPalette_ ? "RealizePalette view" : "RealizePalette other");
         return HDC__::RealizePalette();
     }
 

@@ -194,10 +194,10 @@ TEST_F(Keyboard, CtrlSOntoAFifoSaysItIsNoRegularFileWithoutOfferingToReplaceIt)
 
 TEST_F(Keyboard, CtrlNRunsNewAndTheEditKeysDoNothing)
 {
-    platform::EnableCallTrace(true);
+    platform::seams::ScopedCallTrace tracing;
     Press("ctrl+n");
     Settle();
-    const std::vector<std::string> trace = platform::TakeCallTrace();
+    const std::vector<std::string> trace = tracing.Take();
     EXPECT_NE(std::find(trace.begin(), trace.end(), "OnFileNew"), trace.end());
     for (const char* keys : {"ctrl+z", "ctrl+x", "ctrl+c", "ctrl+v", "alt+BackSpace", "shift+Delete", "ctrl+Insert",
                              "shift+Insert", "F6", "shift+F6"}) {
@@ -205,7 +205,6 @@ TEST_F(Keyboard, CtrlNRunsNewAndTheEditKeysDoNothing)
         Settle(100);
     }
     Settle();
-    platform::EnableCallTrace(false);
     EXPECT_TRUE(modalTitles_.empty());
     EXPECT_NE(theApp.m_pMainWnd, nullptr);
     EXPECT_EQ(Frame()->GetWindowText().Str(), "Untitled - Quelmar");
