@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/Framework.h"
+#include "platform/Gdi.h"
 #include "platform/file/File.h"
-#include "platform/gdi/Gdi.h"
 
 class CDibImage {
 public:

@@ -1,8 +1,8 @@
 // File > Save and File > Save As: the last screen picture to a .bmp file.
 #include <cstring>
 
-#include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/framework/FileDialog.h"
 #include "view/QuelmarView.h"
 
 void CQuelmarView::OnFileSave()

@@ -2,7 +2,10 @@
 #pragma once
 
 #include "platform/core/CommandIds.h"
+#include "platform/core/Exception.h"
 #include "platform/core/Messages.h"
+#include "platform/core/Object.h"
+#include "platform/core/String.h"
 #include "platform/core/Styles.h"
 #include "platform/core/Types.h"
 #include "platform/framework/App.h"
@@ -13,10 +16,7 @@
 #include "platform/framework/Dialog.h"
 #include "platform/framework/DocTemplate.h"
 #include "platform/framework/Document.h"
-#include "platform/framework/Exception.h"
 #include "platform/framework/Frame.h"
-#include "platform/framework/Object.h"
-#include "platform/framework/String.h"
 #include "platform/framework/View.h"
 #include "platform/framework/Wnd.h"
 #include "platform/window/WindowApi.h"

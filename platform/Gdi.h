@@ -2,11 +2,11 @@
 // records and constants, the system's calls and the framework's wrappers.
 #pragma once
 
-#include "platform/gdi/ClientDc.h"
-#include "platform/gdi/Dc.h"
+#include "platform/core/GdiTypes.h"
+#include "platform/framework/ClientDc.h"
+#include "platform/framework/Dc.h"
+#include "platform/framework/GdiWrappers.h"
 #include "platform/gdi/GdiApi.h"
-#include "platform/gdi/GdiTypes.h"
-#include "platform/gdi/GdiWrappers.h"
 
 namespace platform::gdi {
 

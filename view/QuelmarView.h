@@ -7,7 +7,7 @@
 
 #include "image/DibImage.h"
 #include "platform/Framework.h"
-#include "platform/gdi/Gdi.h"
+#include "platform/Gdi.h"
 #include "platform/gl/Wgl.h"
 
 class CQuelmarView : public CView {

@@ -1,4 +1,4 @@
-#include "platform/gl/DisplaySetting.h"
+#include "platform/core/DisplaySetting.h"
 
 #include <cstdlib>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "platform/framework/Exception.h"
+#include "platform/core/Exception.h"
 
 #include "platform/dialog/MessageBox.h"
 

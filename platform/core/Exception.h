@@ -2,7 +2,7 @@
 // and whoever catches one calls Delete on it.
 #pragma once
 
-#include "platform/framework/Object.h"
+#include "platform/core/Object.h"
 
 class CException : public CObject {
     DECLARE_DYNAMIC(CException)

@@ -1,4 +1,4 @@
-#include "platform/framework/Object.h"
+#include "platform/core/Object.h"
 
 #include <cstring>
 

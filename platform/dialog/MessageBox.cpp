@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <cstdio>
 
+#include "platform/core/String.h"
 #include "platform/dialog/Unattended.h"
-#include "platform/framework/String.h"
 #include "platform/resource/QtImages.h"
 #include "platform/seams/MessageBoxAnswers.h"
 

@@ -9,9 +9,9 @@
 
 #include <memory>
 
+#include "platform/core/Object.h"
+#include "platform/core/String.h"
 #include "platform/file/FileException.h"
-#include "platform/framework/Object.h"
-#include "platform/framework/String.h"
 
 namespace platform::file {
 class CreatedFile;

@@ -4,9 +4,9 @@
 // and then calls Delete on it.
 #pragma once
 
+#include "platform/core/Exception.h"
+#include "platform/core/String.h"
 #include "platform/core/Styles.h"
-#include "platform/framework/Exception.h"
-#include "platform/framework/String.h"
 
 class CFileException : public CException {
     DECLARE_DYNAMIC(CFileException)

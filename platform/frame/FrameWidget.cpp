@@ -3,10 +3,10 @@
 #include <QCloseEvent>
 #include <QStatusTipEvent>
 
+#include "platform/core/DisplaySetting.h"
 #include "platform/core/Messages.h"
 #include "platform/frame/FrameMenus.h"
 #include "platform/framework/Frame.h"
-#include "platform/gl/DisplaySetting.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 

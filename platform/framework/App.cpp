@@ -7,9 +7,9 @@
 #include <QSettings>
 #include <cstdio>
 
-#include "platform/dialog/FileDialog.h"
 #include "platform/framework/DocTemplate.h"
 #include "platform/framework/Document.h"
+#include "platform/framework/FileDialog.h"
 #include "platform/framework/Frame.h"
 #include "platform/framework/RecentFileList.h"
 #include "platform/seams/CallTrace.h"

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/String.h"
 #include "platform/framework/CmdTarget.h"
 #include "platform/framework/CommandLine.h"
-#include "platform/framework/String.h"
 
 class CWnd;
 class CDocTemplate;

@@ -1,4 +1,4 @@
-#include "platform/gdi/ClientDc.h"
+#include "platform/framework/ClientDc.h"
 
 #include "platform/framework/Wnd.h"
 #include "platform/gdi/GdiApi.h"

@@ -4,7 +4,7 @@
 // the window's surface.
 #pragma once
 
-#include "platform/gdi/Dc.h"
+#include "platform/framework/Dc.h"
 
 class CWnd;
 

@@ -1,9 +1,9 @@
 // A class that can receive commands through its message map.
 #pragma once
 
-#include "platform/framework/MessageMap.h"
 #include "platform/core/CommandIds.h"
-#include "platform/framework/Object.h"
+#include "platform/core/Object.h"
+#include "platform/framework/MessageMap.h"
 
 #define afx_msg
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/framework/String.h"
+#include "platform/core/String.h"
 
 class CCommandLineInfo {
 public:

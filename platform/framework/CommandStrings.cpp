@@ -1,6 +1,6 @@
 #include "platform/framework/CommandStrings.h"
 
-#include "platform/framework/String.h"
+#include "platform/core/String.h"
 
 namespace platform {
 

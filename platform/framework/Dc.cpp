@@ -1,4 +1,4 @@
-#include "platform/gdi/Dc.h"
+#include "platform/framework/Dc.h"
 
 #include "platform/gdi/GdiApi.h"
 

@@ -3,10 +3,10 @@
 // the same DC except for a print preview, whose attributes are the printer's.
 #pragma once
 
-#include "platform/framework/Object.h"
-#include "platform/framework/String.h"
-#include "platform/gdi/GdiTypes.h"
-#include "platform/gdi/GdiWrappers.h"
+#include "platform/core/GdiTypes.h"
+#include "platform/core/Object.h"
+#include "platform/core/String.h"
+#include "platform/framework/GdiWrappers.h"
 
 class CDC : public CObject {
     DECLARE_DYNAMIC(CDC)

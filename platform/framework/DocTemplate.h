@@ -3,8 +3,8 @@
 // frame and reuses them for New and Open.
 #pragma once
 
+#include "platform/core/String.h"
 #include "platform/framework/CmdTarget.h"
-#include "platform/framework/String.h"
 
 class CDocument;
 class CFrameWnd;

@@ -2,8 +2,8 @@
 // closes it; the application's class decides what it holds.
 #pragma once
 
+#include "platform/core/String.h"
 #include "platform/framework/CmdTarget.h"
-#include "platform/framework/String.h"
 
 class CDocTemplate;
 class CView;

@@ -2,10 +2,10 @@
 // dialog for a document without a file, and the write through Serialize.
 #include <string>
 
-#include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/file/File.h"
 #include "platform/framework/Document.h"
+#include "platform/framework/FileDialog.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/dialog/FileDialog.h"
+#include "platform/framework/FileDialog.h"
 
 #include <QApplication>
 #include <QFileDialog>

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "platform/core/CommandIds.h"
+#include "platform/core/Object.h"
+#include "platform/core/String.h"
 #include "platform/core/Types.h"
-#include "platform/framework/Object.h"
-#include "platform/framework/String.h"
 
 class CWnd;
 

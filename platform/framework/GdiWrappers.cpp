@@ -1,6 +1,6 @@
-#include "platform/gdi/GdiWrappers.h"
+#include "platform/framework/GdiWrappers.h"
 
-#include "platform/gdi/Dc.h"
+#include "platform/framework/Dc.h"
 #include "platform/gdi/GdiApi.h"
 #include "platform/gdi/GdiObject.h"
 

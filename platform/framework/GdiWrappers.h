@@ -3,8 +3,8 @@
 // or a temporary one that lives as long as the handle does.
 #pragma once
 
-#include "platform/framework/Object.h"
-#include "platform/gdi/GdiTypes.h"
+#include "platform/core/GdiTypes.h"
+#include "platform/core/Object.h"
 
 class CDC;
 

@@ -1,4 +1,4 @@
-#include "platform/framework/String.h"
+#include "platform/core/String.h"
 
 #include "platform/resource/ResourceLoaders.h"
 

@@ -1,9 +1,9 @@
 #include "platform/framework/View.h"
 
+#include "platform/Gdi.h"
 #include "platform/framework/CreateContext.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/Frame.h"
-#include "platform/gdi/Gdi.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 

@@ -4,11 +4,11 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/String.h"
 #include "platform/dialog/Unattended.h"
 #include "platform/framework/App.h"
 #include "platform/framework/CommandLine.h"
 #include "platform/framework/QtWidgetState.h"
-#include "platform/framework/String.h"
 #include "platform/framework/Wnd.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <exception>
 #include <string>
 
+#include "platform/core/Exception.h"
 #include "platform/dialog/MessageBox.h"
-#include "platform/framework/Exception.h"
 #include "platform/framework/Frame.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/window/OuterPlacement.h"

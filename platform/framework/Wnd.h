@@ -1,9 +1,9 @@
 // A framework window: a message map over a window handle whose widget Qt shows.
 #pragma once
 
+#include "platform/core/String.h"
 #include "platform/core/Styles.h"
 #include "platform/framework/CmdTarget.h"
-#include "platform/framework/String.h"
 #include "platform/window/WindowOwner.h"
 
 class CCreateContext;

@@ -7,8 +7,8 @@
 
 #include <QImage>
 
+#include "platform/core/GdiTypes.h"
 #include "platform/gdi/GdiObject.h"
-#include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/PixelMemory.h"
 #include "platform/gdi/PixelStore.h"
 

@@ -5,9 +5,9 @@
 // surface when `window` is set, or whatever Pixels() of a subclass returns.
 #pragma once
 
+#include "platform/core/GdiTypes.h"
 #include "platform/core/Types.h"
 #include "platform/gdi/GdiObject.h"
-#include "platform/gdi/GdiTypes.h"
 #include "platform/gdi/SurfacePixels.h"
 
 struct HDC__ : platform::gdi::GdiObject {

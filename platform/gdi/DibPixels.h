@@ -1,7 +1,7 @@
 // Reading the header of a device-independent bitmap that a caller hands in.
 #pragma once
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/core/GdiTypes.h"
 #include "platform/gdi/PixelRows.h"
 
 namespace platform::gdi {

@@ -3,8 +3,8 @@
 // are the device's pixels.
 #pragma once
 
+#include "platform/core/GdiTypes.h"
 #include "platform/core/Types.h"
-#include "platform/gdi/GdiTypes.h"
 
 // Window device contexts: each GetDC gives a new DC onto the window's
 // surface, and ReleaseDC ends it once (a second release returns 0).

@@ -2,7 +2,7 @@
 
 #include <unordered_set>
 
-#include "platform/gdi/GdiWrappers.h"
+#include "platform/framework/GdiWrappers.h"
 
 namespace platform::gdi {
 namespace {

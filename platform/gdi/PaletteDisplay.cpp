@@ -4,8 +4,8 @@
 #include <numeric>
 #include <vector>
 
+#include "platform/core/DisplaySetting.h"
 #include "platform/gdi/PaletteRecord.h"
-#include "platform/gl/DisplaySetting.h"
 #include "platform/palette/ColourIndexTable.h"
 #include "platform/palette/SystemPalette.h"
 #include "platform/window/PaletteBroadcast.h"

@@ -15,7 +15,7 @@ class ColourIndexTable;
 namespace platform::gdi {
 
 // A window DC's selected palette realised with the setting in force (see
-// platform/gl/DisplaySetting.h): in the foreground, unless selected with
+// platform/core/DisplaySetting.h): in the foreground, unless selected with
 // force-background, it takes the system palette over, and when that changes
 // any entry every top-level window hears of it. Returns the system entries
 // that changed; 0 without the setting, for the default palette, and for

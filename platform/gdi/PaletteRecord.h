@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/core/GdiTypes.h"
 #include "platform/gdi/GdiObject.h"
-#include "platform/gdi/GdiTypes.h"
 
 struct HPALETTE__ final : platform::gdi::GdiObject {
     explicit HPALETTE__(std::vector<PALETTEENTRY> paletteEntries, bool stock = false);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/core/DisplaySetting.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gl/DisplaySetting.h"
 #include "platform/gl/PixelFormatTable.h"
 #include "platform/seams/CallTrace.h"
 #include "platform/window/WindowHandle.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/core/GdiTypes.h"
 
 namespace platform::palette {
 

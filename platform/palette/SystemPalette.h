@@ -14,7 +14,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/gdi/GdiTypes.h"
+#include "platform/core/GdiTypes.h"
 
 namespace platform::palette {
 

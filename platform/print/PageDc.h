@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "platform/gdi/Dc.h"
+#include "platform/framework/Dc.h"
 #include "platform/gdi/DeviceContext.h"
 
 namespace platform::print {

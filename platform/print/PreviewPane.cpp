@@ -11,8 +11,8 @@
 
 #include "platform/core/CommandIds.h"
 #include "platform/core/Messages.h"
+#include "platform/core/String.h"
 #include "platform/framework/Frame.h"
-#include "platform/framework/String.h"
 #include "platform/framework/View.h"
 #include "platform/print/PageDc.h"
 #include "platform/print/PainterDc.h"

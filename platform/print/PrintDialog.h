@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/framework/String.h"
+#include "platform/core/String.h"
 
 class QPrinter;
 class CWnd;

@@ -4,8 +4,8 @@
 
 #include <memory>
 
+#include "platform/core/String.h"
 #include "platform/core/Types.h"
-#include "platform/framework/String.h"
 #include "platform/print/PrintDialog.h"
 
 struct CPrintInfo {

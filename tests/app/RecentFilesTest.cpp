@@ -7,8 +7,8 @@
 #include <QSettings>
 #include <fstream>
 
-#include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/framework/FileDialog.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/seams/FileDialogAnswers.h"
 #include "tests/support/AppFixture.h"

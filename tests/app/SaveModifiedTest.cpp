@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/framework/FileDialog.h"
 #include "platform/seams/FileDialogAnswers.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DialogAnswers.h"

@@ -6,8 +6,8 @@
 #include <QImage>
 #include <QWidget>
 
-#include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/framework/FileDialog.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/seams/FileDialogAnswers.h"
 #include "platform/seams/MessageBoxAnswers.h"

@@ -22,8 +22,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/framework/FileDialog.h"
 #include "platform/gl/EglDisplay.h"
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PageDc.h"

@@ -7,8 +7,8 @@
 #include <QTimer>
 #include <stdexcept>
 
-#include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/framework/FileDialog.h"
 #include "platform/seams/FileDialogAnswers.h"
 #include "platform/seams/MessageBoxAnswers.h"
 

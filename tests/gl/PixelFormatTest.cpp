@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/gl/DisplaySetting.h"
+#include "platform/core/DisplaySetting.h"
 #include "tests/support/BareWindow.h"
 
 using quelmar_test::BareWindow;

@@ -12,8 +12,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
+#include "platform/Gdi.h"
 #include "platform/framework/WndWidget.h"
-#include "platform/gdi/Gdi.h"
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PreviewPane.h"
 #include "platform/seams/PrintDialogRuns.h"

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/dialog/FileDialog.h"
 #include "platform/dialog/MessageBox.h"
+#include "platform/framework/FileDialog.h"
 #include "platform/seams/FileDialogAnswers.h"
 #include "platform/seams/MessageBoxAnswers.h"
 

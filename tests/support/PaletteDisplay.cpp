@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "platform/gl/DisplaySetting.h"
+#include "platform/core/DisplaySetting.h"
 #include "platform/palette/SystemPalette.h"
 
 namespace test_support {

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
+#include "platform/Gdi.h"
 #include "platform/framework/Wnd.h"
-#include "platform/gdi/Gdi.h"
 
 namespace test_support {
 

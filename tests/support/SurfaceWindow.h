@@ -4,8 +4,8 @@
 
 #include <QImage>
 
+#include "platform/Gdi.h"
 #include "platform/framework/Wnd.h"
-#include "platform/gdi/Gdi.h"
 #include "platform/window/WindowHandle.h"
 
 namespace quelmar_test {

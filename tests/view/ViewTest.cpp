@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/DisplaySetting.h"
 #include "platform/gdi/GdiObject.h"
-#include "platform/gl/DisplaySetting.h"
 #include "platform/gl/EglDisplay.h"
 #include "platform/gl/OpenGL.h"
 #include "platform/gl/PixelFormatTable.h"
