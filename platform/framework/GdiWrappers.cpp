@@ -11,7 +11,11 @@ IMPLEMENT_DYNAMIC(CBitmap, CGdiObject)
 namespace {
 
 using platform::gdi::GdiObject;
+using platform::gdi::HandleWrapper;
 using platform::gdi::ObjectType;
+
+// Every wrapper a record holds is one of the framework's graphics objects.
+CGdiObject* AsGdiObject(HandleWrapper* wrapper) { return static_cast<CGdiObject*>(wrapper); }
 
 // The wrapper for a live handle: its attached one when that is of the wanted
 // class, else the handle's temporary wrapper, made on first use.
@@ -20,16 +24,16 @@ Wrapper* WrapperFor(GdiObject* object)
 {
     if (!object)
         return nullptr;
-    if (object->permanentWrapper && object->permanentWrapper->IsKindOf(RUNTIME_CLASS(Wrapper)))
-        return static_cast<Wrapper*>(object->permanentWrapper);
-    if (!object->temporaryWrapper || !object->temporaryWrapper->IsKindOf(RUNTIME_CLASS(Wrapper))) {
+    if (object->permanentWrapper && AsGdiObject(object->permanentWrapper)->IsKindOf(RUNTIME_CLASS(Wrapper)))
+        return static_cast<Wrapper*>(AsGdiObject(object->permanentWrapper));
+    if (!object->temporaryWrapper || !AsGdiObject(object->temporaryWrapper.get())->IsKindOf(RUNTIME_CLASS(Wrapper))) {
         auto wrapper = std::make_unique<Wrapper>();
         wrapper->m_hObject = object;
         if (object->temporaryWrapper)
-            object->temporaryWrapper->m_hObject = nullptr;
+            object->temporaryWrapper->ForgetHandle();
         object->temporaryWrapper = std::move(wrapper);
     }
-    return static_cast<Wrapper*>(object->temporaryWrapper.get());
+    return static_cast<Wrapper*>(AsGdiObject(object->temporaryWrapper.get()));
 }
 
 }  // namespace
@@ -42,7 +46,7 @@ CGdiObject* CGdiObject::FromHandle(HGDIOBJ hObject)
     if (!object || object->Type() == ObjectType::DeviceContext)
         return nullptr;
     if (object->permanentWrapper)
-        return object->permanentWrapper;
+        return AsGdiObject(object->permanentWrapper);
     if (object->Type() == ObjectType::Palette)
         return WrapperFor<CPalette>(object);
     return WrapperFor<CBitmap>(object);

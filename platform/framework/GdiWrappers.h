@@ -5,10 +5,11 @@
 
 #include "platform/core/GdiTypes.h"
 #include "platform/core/Object.h"
+#include "platform/gdi/GdiObject.h"
 
 class CDC;
 
-class CGdiObject : public CObject {
+class CGdiObject : public CObject, public platform::gdi::HandleWrapper {
     DECLARE_DYNAMIC(CGdiObject)
 public:
     CGdiObject() = default;
@@ -26,6 +27,9 @@ public:
     HGDIOBJ Detach();
     // FALSE, doing nothing, when the wrapper holds no object.
     BOOL DeleteObject();
+
+    // The handle's record ends: this wrapper no longer holds it.
+    void ForgetHandle() override { m_hObject = nullptr; }
 };
 
 class CPalette : public CGdiObject {

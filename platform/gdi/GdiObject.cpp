@@ -2,8 +2,6 @@
 
 #include <unordered_set>
 
-#include "platform/framework/GdiWrappers.h"
-
 namespace platform::gdi {
 namespace {
 
@@ -31,9 +29,9 @@ GdiObject::GdiObject(ObjectType type, bool stock) : type_(type), stock_(stock)
 GdiObject::~GdiObject()
 {
     if (permanentWrapper)
-        permanentWrapper->m_hObject = nullptr;
+        permanentWrapper->ForgetHandle();
     if (temporaryWrapper)
-        temporaryWrapper->m_hObject = nullptr;  // it must not delete what is already going
+        temporaryWrapper->ForgetHandle();  // it must not delete what is already going
     temporaryWrapper.reset();
     Table().live.erase(static_cast<const void*>(this));
     if (!stock_)

@@ -7,11 +7,18 @@
 #include <memory>
 #include <vector>
 
-class CGdiObject;
-
 namespace platform::gdi {
 
 enum class ObjectType { DeviceContext, Palette, Bitmap };
+
+// What the framework attaches to a handle: its wrapper object. A record knows
+// only that the wrapper must forget the handle when the handle ends, so that
+// it never deletes it a second time, and that a temporary one ends with it.
+class HandleWrapper {
+public:
+    virtual ~HandleWrapper() = default;
+    virtual void ForgetHandle() = 0;
+};
 
 class GdiObject {
 public:
@@ -26,8 +33,8 @@ public:
 
     // The framework object attached to this handle, if any, and the temporary
     // wrapper handed out for it otherwise; the temporary one ends with the handle.
-    CGdiObject* permanentWrapper = nullptr;
-    std::unique_ptr<CGdiObject> temporaryWrapper;
+    HandleWrapper* permanentWrapper = nullptr;
+    std::unique_ptr<HandleWrapper> temporaryWrapper;
 
 protected:
     explicit GdiObject(ObjectType type, bool stock = false);
