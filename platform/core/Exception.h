@@ -8,6 +8,7 @@ class CException : public CObject {
     DECLARE_DYNAMIC(CException)
 public:
     // Shows the failure to the user in a message box; returns its answer.
+    // Defined with the dialogs, in platform/dialog/ExceptionReports.cpp.
     virtual int ReportError(UINT nType = 0x30 /* MB_ICONEXCLAMATION */, UINT nMessageID = 0);
     void Delete() { delete this; }
 };

@@ -5,8 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "platform/dialog/MessageBox.h"
-
 IMPLEMENT_DYNAMIC(CFileException, CException)
 
 namespace {
@@ -79,8 +77,6 @@ BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnH
     lpszError[length] = '\0';
     return TRUE;
 }
-
-int CFileException::ReportError(UINT nType, UINT) { return AfxMessageBox(GetErrorMessage(), nType); }
 
 int CFileException::OsErrorToException(LONG lOsError)
 {
