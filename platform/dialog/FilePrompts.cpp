@@ -8,7 +8,7 @@
 #include <filesystem>
 
 #include "platform/dialog/MessageBox.h"
-#include "platform/framework/FileDialog.h"
+#include "platform/dialog/OpenFileName.h"
 
 namespace platform::dialog {
 

@@ -1,6 +1,6 @@
 #include "platform/framework/View.h"
 
-#include "platform/Gdi.h"
+#include "platform/framework/ClientDc.h"
 #include "platform/framework/CreateContext.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/Frame.h"
