@@ -5,7 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 
-#include "platform/framework/CallTrace.h"
+#include "platform/seams/CallTrace.h"
 #include "tests/real_toolbar/ToolbarFixture.h"
 #include "tests/support/RealInput.h"
 
@@ -32,7 +32,6 @@ protected:
     void TearDown() override
     {
         answer_.stop();
-        platform::EnableCallTrace(false);
         ToolbarFixture::TearDown();
     }
 
@@ -79,8 +78,7 @@ TEST_F(ToolbarButtons, EveryButtonClickedRunsItsCommandOrNothingWhenDisabled)
             ASSERT_NE(widget, nullptr);
             EXPECT_EQ(widget->isEnabled(), button.enabled);
             opened_.clear();
-            platform::EnableCallTrace(true);
-            platform::TakeCallTrace();
+            platform::seams::ScopedCallTrace tracing;
             ASSERT_TRUE(Click(ScreenCentre(widget)));
             if (button.dialog) {
                 EXPECT_TRUE(WaitUntil([this] { return !opened_.empty(); }));
@@ -91,7 +89,7 @@ TEST_F(ToolbarButtons, EveryButtonClickedRunsItsCommandOrNothingWhenDisabled)
                 Settle(500);
                 EXPECT_TRUE(opened_.empty()) << opened_.front().toStdString();
             }
-            const std::vector<std::string> trace = platform::TakeCallTrace();
+            const std::vector<std::string> trace = tracing.Take();
             const bool ranNew = std::find(trace.begin(), trace.end(), "OnFileNew") != trace.end();
             EXPECT_EQ(ranNew, button.id == ID_FILE_NEW);
             ASSERT_NE(theApp.m_pMainWnd, nullptr);
