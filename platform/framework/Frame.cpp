@@ -1,24 +1,14 @@
 #include "platform/framework/Frame.h"
 
 #include <QCoreApplication>
-#include <QIcon>
 #include <QMainWindow>
-#include <QStatusBar>
-#include <QToolBar>
-#include <algorithm>
 
-#include "platform/frame/FrameAccelerators.h"
-#include "platform/frame/FrameMenus.h"
-#include "platform/frame/FrameWidget.h"
 #include "platform/framework/App.h"
 #include "platform/framework/ControlBar.h"
 #include "platform/framework/CreateContext.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/View.h"
 #include "platform/framework/WndWidget.h"
-#include "platform/print/PreviewPane.h"
-#include "platform/resource/QtImages.h"
-#include "platform/resource/ResourceLoaders.h"
 #include "platform/window/WindowHandle.h"
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
@@ -35,96 +25,7 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
     ON_UPDATE_COMMAND_UI(ID_VIEW_STATUS_BAR, OnUpdateControlBarMenu)
 END_MESSAGE_MAP()
 
-namespace {
-
-// A toolbar docks where its own and the frame's docking styles agree.
-Qt::ToolBarAreas AreasFor(DWORD dockStyle)
-{
-    Qt::ToolBarAreas areas;
-    if (dockStyle & CBRS_ALIGN_TOP)
-        areas |= Qt::TopToolBarArea;
-    if (dockStyle & CBRS_ALIGN_BOTTOM)
-        areas |= Qt::BottomToolBarArea;
-    if (dockStyle & CBRS_ALIGN_LEFT)
-        areas |= Qt::LeftToolBarArea;
-    if (dockStyle & CBRS_ALIGN_RIGHT)
-        areas |= Qt::RightToolBarArea;
-    return areas;
-}
-
-Qt::ToolBarArea AreaForBarStyle(DWORD barStyle)
-{
-    if (barStyle & CBRS_ALIGN_BOTTOM)
-        return Qt::BottomToolBarArea;
-    if (barStyle & CBRS_ALIGN_LEFT)
-        return Qt::LeftToolBarArea;
-    if (barStyle & CBRS_ALIGN_RIGHT)
-        return Qt::RightToolBarArea;
-    return Qt::TopToolBarArea;
-}
-
-}  // namespace
-
-CFrameWnd::CFrameWnd() = default;
-
-CFrameWnd::~CFrameWnd()
-{
-    // Menus and keys refer to this frame: end them while it still exists.
-    m_accelerators.reset();
-    m_menus.reset();
-}
-
-void CFrameWnd::CreateNativeWidget(const CREATESTRUCT&)
-{
-    m_hWnd->widget = new platform::frame::FrameWidget(m_hWnd);
-}
-
 BOOL CFrameWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
-
-BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
-{
-    using namespace platform::res;
-    m_nIDResource = nIDResource;
-    // The frame's title is the first substring of its document string.
-    CString documentString;
-    documentString.LoadString(nIDResource);
-    const std::string& all = documentString.Str();
-    m_strTitle = CString(all.substr(0, all.find('\n')));
-
-    // The resource set must hold the frame's menu and keys: without them the
-    // frame is not made.
-    const std::optional<MenuTemplate> menu = LoadMenu(static_cast<std::uint16_t>(nIDResource));
-    const std::optional<std::vector<Accelerator>> keys = LoadAccelerators(static_cast<std::uint16_t>(nIDResource));
-    if (!menu || !keys) {
-        PostNcDestroy();
-        return FALSE;
-    }
-
-    if (!CreateEx(0, nullptr, m_strTitle, dwDefaultStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                  CW_USEDEFAULT, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, 0, pContext))
-        return FALSE;  // the failed creation has deleted the frame
-
-    auto* window = static_cast<QMainWindow*>(platform::WidgetOf(this));
-    m_menus = std::make_unique<platform::frame::FrameMenus>(window, *menu, this);
-    m_accelerators = std::make_unique<platform::frame::FrameAccelerators>(window, *keys, this);
-    const QIcon icon = LoadIcon(static_cast<std::uint16_t>(nIDResource));
-    if (!icon.isNull())
-        window->setWindowIcon(icon);
-    NameControlBars();
-    OnUpdateFrameTitle(TRUE);
-    return TRUE;
-}
-
-void CFrameWnd::NameControlBars()
-{
-    for (CControlBar* bar : m_controlBars) {
-        if (!bar->GetWindowText().IsEmpty())
-            continue;
-        const QString name = m_menus->ItemName(static_cast<UINT>(bar->GetDlgCtrlID()));
-        if (!name.isEmpty())
-            bar->SetWindowText(name.toUtf8().constData());
-    }
-}
 
 int CFrameWnd::OnCreate(LPCREATESTRUCT lpcs)
 {
@@ -250,140 +151,6 @@ void CFrameWnd::OnClose()
 void CFrameWnd::OnPaletteChanged(CWnd* pFocusWnd) { CWnd::OnPaletteChanged(pFocusWnd); }
 
 BOOL CFrameWnd::OnQueryNewPalette() { return CWnd::OnQueryNewPalette(); }
-
-void CFrameWnd::OnSetPreviewMode(BOOL bPreview)
-{
-    auto* window = qobject_cast<QMainWindow*>(platform::WidgetOf(this));
-    if (!window || (bPreview != FALSE) == (m_bPreviewMode != FALSE))
-        return;
-    if (bPreview) {
-        if (!m_pPreviewPane)
-            return;
-        // The view steps aside, kept for its return; the frame's toolbars give
-        // way to the preview's own.
-        QWidget* view = window->takeCentralWidget();
-        if (view)
-            view->hide();
-        m_pPreviewPane->SetAside(view);
-        window->setCentralWidget(m_pPreviewPane);
-        m_barsHiddenForPreview.clear();
-        // Hidden and shown again as the bars themselves, docked or floating.
-        for (CControlBar* bar : m_controlBars) {
-            if (qobject_cast<QToolBar*>(platform::WidgetOf(bar)) && bar->IsVisible()) {
-                bar->SetVisible(FALSE);
-                m_barsHiddenForPreview.push_back(bar);
-            }
-        }
-        m_pPreviewPane->show();
-        m_bPreviewMode = TRUE;
-        return;
-    }
-    platform::print::PreviewPane* pane = m_pPreviewPane;
-    m_pPreviewPane = nullptr;
-    m_bPreviewMode = FALSE;
-    QWidget* view = pane ? pane->SetAsideWidget() : nullptr;
-    if (pane)
-        pane->End();
-    QWidget* shown = window->takeCentralWidget();
-    if (view) {
-        window->setCentralWidget(view);
-        view->show();
-    }
-    for (CControlBar* bar : m_barsHiddenForPreview)
-        bar->SetVisible(TRUE);
-    m_barsHiddenForPreview.clear();
-    // The preview may be closing from one of its own buttons: it goes once
-    // that button's handler has returned.
-    if (shown) {
-        shown->hide();
-        shown->deleteLater();
-    }
-}
-
-// ---------------------------------------------------------------------------
-// Docking and bars.
-
-void CFrameWnd::EnableDocking(DWORD dwDockStyle)
-{
-    m_dwDockStyle = dwDockStyle & CBRS_ALIGN_ANY;
-    for (CControlBar* bar : m_controlBars) {
-        if (auto* toolbar = qobject_cast<QToolBar*>(platform::WidgetOf(bar)))
-            toolbar->setAllowedAreas(AreasFor(bar->GetEnabledAlignment() & m_dwDockStyle));
-    }
-}
-
-void CFrameWnd::DockControlBar(CControlBar* pBar, UINT, LPCRECT)
-{
-    auto* window = qobject_cast<QMainWindow*>(platform::WidgetOf(this));
-    auto* toolbar = pBar ? qobject_cast<QToolBar*>(platform::WidgetOf(pBar)) : nullptr;
-    if (!window || !toolbar)
-        return;
-    const DWORD allowed = pBar->GetEnabledAlignment() & m_dwDockStyle;
-    toolbar->setAllowedAreas(AreasFor(allowed));
-    toolbar->setMovable(allowed != 0);
-    Qt::ToolBarArea area = AreaForBarStyle(pBar->GetBarStyle());
-    if (allowed != 0 && !(AreasFor(allowed) & area))
-        area = (allowed & CBRS_ALIGN_TOP) ? Qt::TopToolBarArea : AreaForBarStyle(allowed);
-    window->addToolBar(area, toolbar);
-}
-
-void CFrameWnd::AddControlBar(CControlBar* pBar)
-{
-    m_controlBars.push_back(pBar);
-    auto* window = qobject_cast<QMainWindow*>(platform::WidgetOf(this));
-    if (!window)
-        return;
-    if (auto* statusBar = qobject_cast<QStatusBar*>(platform::WidgetOf(pBar))) {
-        window->setStatusBar(statusBar);
-    } else if (auto* toolbar = qobject_cast<QToolBar*>(platform::WidgetOf(pBar))) {
-        // Until it is docked, a bar sits along the edge its style names.
-        window->addToolBar(AreaForBarStyle(pBar->GetBarStyle()), toolbar);
-        toolbar->setAllowedAreas(AreasFor(pBar->GetBarStyle() & CBRS_ALIGN_ANY));
-        toolbar->setMovable(false);
-    }
-    if (!(pBar->GetStyle() & WS_VISIBLE) && platform::WidgetOf(pBar))
-        platform::WidgetOf(pBar)->hide();
-}
-
-void CFrameWnd::RemoveControlBar(CControlBar* pBar)
-{
-    m_controlBars.erase(std::remove(m_controlBars.begin(), m_controlBars.end(), pBar), m_controlBars.end());
-}
-
-CControlBar* CFrameWnd::GetControlBar(UINT nID) const
-{
-    for (CControlBar* bar : m_controlBars) {
-        if (static_cast<UINT>(bar->GetDlgCtrlID()) == nID)
-            return bar;
-    }
-    return nullptr;
-}
-
-void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
-{
-    if (pBar)
-        pBar->SetVisible(bShow);
-}
-
-BOOL CFrameWnd::OnBarCheck(UINT nID)
-{
-    CControlBar* bar = GetControlBar(nID);
-    if (!bar)
-        return FALSE;
-    ShowControlBar(bar, !bar->IsVisible(), FALSE);
-    return TRUE;
-}
-
-void CFrameWnd::OnUpdateControlBarMenu(CCmdUI* pCmdUI)
-{
-    CControlBar* bar = GetControlBar(pCmdUI->m_nID);
-    if (!bar) {
-        pCmdUI->Enable(FALSE);
-        return;
-    }
-    pCmdUI->Enable(TRUE);
-    pCmdUI->SetCheck(bar->IsVisible() ? 1 : 0);
-}
 
 // ---------------------------------------------------------------------------
 // Routing, enabling and the message pane.
