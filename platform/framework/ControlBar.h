@@ -70,6 +70,10 @@ protected:
     void PostNcDestroy() override;
 
 private:
+    // A bar that sizes itself when floating floats in a window of the frame
+    // layer, in which its buttons re-flow into rows; this makes that window.
+    void FloatIfSizedDynamically(DWORD dwStyle);
+
     std::vector<UINT> m_itemIds;  // one per item of the bar's widget, 0 for a separator
     // Owned by the frame's main window, as a child of it.
     platform::frame::FloatingToolbar* m_pFloating = nullptr;
