@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QSettings>
 #include <cstdio>
 
 #include "platform/framework/DocTemplate.h"
@@ -71,66 +70,6 @@ BOOL CWinApp::Enable3dControls()
     // Qt draws every control in the desktop's own style already.
     platform::seams::TraceCall("Enable3dControls");
     return TRUE;
-}
-
-void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
-{
-    platform::seams::TraceCall(std::string("SetRegistryKey ") + (lpszRegistryKey ? lpszRegistryKey : ""));
-    m_strRegistryKey = lpszRegistryKey;
-    m_pszRegistryKey = m_strRegistryKey;
-    m_pszProfileName = m_pszAppName;
-}
-
-namespace {
-
-// The settings of the registry key and profile: the desktop's configuration
-// folder, organisation and application named after them.
-std::unique_ptr<QSettings> OpenSettings(LPCTSTR registryKey, LPCTSTR profileName)
-{
-    const QString organisation = QString::fromUtf8(registryKey && *registryKey ? registryKey : "Quelmar");
-    const QString application = QString::fromUtf8(profileName && *profileName ? profileName : "Quelmar");
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organisation, application);
-}
-
-}  // namespace
-
-void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
-{
-    platform::seams::TraceCall("LoadStdProfileSettings " + std::to_string(nMaxMRU));
-    m_recentFiles = std::make_unique<platform::RecentFileList>(nMaxMRU);
-    auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
-    m_recentFiles->Load(*settings);
-}
-
-void CWinApp::SaveStdProfileSettings()
-{
-    if (!m_recentFiles)
-        return;
-    auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
-    m_recentFiles->Save(*settings);
-    settings->sync();
-}
-
-CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
-{
-    auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
-    const QString key = QString::fromUtf8(lpszSection) + QLatin1Char('/') + QString::fromUtf8(lpszEntry);
-    const QVariant value = settings->value(key);
-    if (value.typeId() != QMetaType::QString)
-        return CString(lpszDefault);
-    return CString(value.toString().toStdString());
-}
-
-BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
-{
-    auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
-    const QString key = QString::fromUtf8(lpszSection) + QLatin1Char('/') + QString::fromUtf8(lpszEntry);
-    if (lpszValue)
-        settings->setValue(key, QString::fromUtf8(lpszValue));
-    else
-        settings->remove(key);
-    settings->sync();
-    return settings->status() == QSettings::NoError;
 }
 
 void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
@@ -229,19 +168,6 @@ BOOL CWinApp::SaveAllModified()
     return TRUE;
 }
 
-void CWinApp::AddToRecentFileList(LPCTSTR lpszPathName)
-{
-    if (!m_recentFiles || !lpszPathName)
-        return;
-    m_recentFiles->Add(lpszPathName);
-    SaveStdProfileSettings();
-}
-
-std::vector<std::string> CWinApp::GetRecentFiles() const
-{
-    return m_recentFiles ? m_recentFiles->Entries() : std::vector<std::string>();
-}
-
 void CWinApp::OnFileNew()
 {
     platform::seams::TraceCall("OnFileNew");
@@ -264,26 +190,6 @@ void CWinApp::OnAppExit()
 {
     if (m_pMainWnd)
         m_pMainWnd->SendMessage(WM_CLOSE);
-}
-
-BOOL CWinApp::OnOpenRecentFile(UINT nID)
-{
-    const std::size_t index = nID - ID_FILE_MRU_FILE1;
-    if (!m_recentFiles || index >= m_recentFiles->Entries().size())
-        return FALSE;
-    const std::string path = m_recentFiles->Entries()[index];
-    // A file that cannot be opened any more leaves the list.
-    if (OpenDocumentFile(path.c_str()) == nullptr) {
-        m_recentFiles->Remove(index);
-        SaveStdProfileSettings();
-    }
-    return TRUE;
-}
-
-void CWinApp::OnUpdateRecentFileMenu(CCmdUI* pCmdUI)
-{
-    const std::size_t index = pCmdUI->m_nID - ID_FILE_MRU_FILE1;
-    pCmdUI->Enable(m_recentFiles && index < m_recentFiles->Entries().size());
 }
 
 BOOL CWinApp::OnIdle(LONG)
