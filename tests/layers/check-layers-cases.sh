@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The layer check on small scratch trees: each case lays out a platform/ of
 # three layers (low, mid, side by side with mid: peer, high), adds one include
-# and says whether the check must pass. Then the check on this project itself.
+# and says whether the check must pass. (layers.check runs it on this project.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 check="$here/../../scripts/check-layers.sh"
