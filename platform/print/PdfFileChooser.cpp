@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/dialog/FileDialog.h"
+#include "platform/framework/FileDialog.h"
 #include "platform/print/PrinterChoice.h"
 
 namespace platform::print {
