@@ -17,6 +17,8 @@
 #include "platform/framework/DocTemplate.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/Frame.h"
+#include "platform/framework/StatusBar.h"
+#include "platform/framework/ToolBar.h"
 #include "platform/framework/View.h"
 #include "platform/framework/Wnd.h"
 #include "platform/window/WindowApi.h"

@@ -5,7 +5,7 @@
 
 #include "platform/frame/FloatingToolbar.h"
 #include "platform/framework/BarWidgets.h"
-#include "platform/framework/ControlBar.h"
+#include "platform/framework/ToolBar.h"
 
 void CToolBar::FloatIfSizedDynamically(DWORD dwStyle)
 {

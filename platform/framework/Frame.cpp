@@ -4,9 +4,9 @@
 #include <QMainWindow>
 
 #include "platform/framework/App.h"
-#include "platform/framework/ControlBar.h"
 #include "platform/framework/CreateContext.h"
 #include "platform/framework/Document.h"
+#include "platform/framework/StatusBar.h"
 #include "platform/framework/View.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/window/WindowHandle.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/framework/BarWidgets.h"
-#include "platform/framework/ControlBar.h"
 #include "platform/framework/Frame.h"
+#include "platform/framework/StatusBar.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/window/KeyboardIndicators.h"
 #include "platform/window/WindowHandle.h"

@@ -2,8 +2,8 @@
 #include <QToolBar>
 
 #include "platform/framework/BarWidgets.h"
-#include "platform/framework/ControlBar.h"
 #include "platform/framework/Frame.h"
+#include "platform/framework/ToolBar.h"
 #include "platform/framework/ToolbarImages.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/resource/ResourceLoaders.h"

@@ -1,0 +1,44 @@
+// The toolbar of command buttons, loaded from a toolbar resource; a bar that
+// sizes itself when floating floats in a window of its own.
+#pragma once
+
+#include <vector>
+
+#include "platform/framework/ControlBar.h"
+
+namespace platform::frame {
+class FloatingToolbar;
+}
+
+class CToolBar : public CControlBar {
+    DECLARE_DYNAMIC(CToolBar)
+public:
+    CToolBar();
+    ~CToolBar() override;
+
+    BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
+    BOOL LoadToolBar(UINT nIDResource);
+    void SetBarStyle(DWORD dwStyle) override;
+
+    int GetCount() const { return static_cast<int>(m_itemIds.size()); }
+    UINT GetItemID(int nIndex) const;
+
+    void OnUpdateCmdUI(CFrameWnd* pTarget) override;
+    BOOL IsVisible() const override;
+    void SetVisible(BOOL bShow) override;
+    // The resizable window the bar floats in (null until it can float).
+    platform::frame::FloatingToolbar* GetFloatingWindow() const { return m_pFloating; }
+
+protected:
+    void CreateNativeWidget(const CREATESTRUCT& cs) override;
+    void PostNcDestroy() override;
+
+private:
+    // A bar that sizes itself when floating floats in a window of the frame
+    // layer, in which its buttons re-flow into rows; this makes that window.
+    void FloatIfSizedDynamically(DWORD dwStyle);
+
+    std::vector<UINT> m_itemIds;  // one per item of the bar's widget, 0 for a separator
+    // Owned by the frame's main window, as a child of it.
+    platform::frame::FloatingToolbar* m_pFloating = nullptr;
+};
