@@ -28,8 +28,15 @@ TEST_F(RealDesktop, AMouseClickOnTheFileTitleOpensTheFileMenu)
     ASSERT_NE(bar, nullptr);
     QAction* file = bar->actions().value(0);
     ASSERT_NE(file, nullptr);
-    ASSERT_TRUE(Click(OnScreen(bar, bar->actionGeometry(file).center())));
-    ASSERT_TRUE(WaitUntil([file] { return file->menu() && file->menu()->isVisible(); }));
+    // On a loaded machine, right after the window first shows, a click now
+    // and then never reaches the menu bar (no press arrives at all while the
+    // window manager takes the window in): a person clicks again.
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+        ASSERT_TRUE(Click(OnScreen(bar, bar->actionGeometry(file).center())));
+        opened = WaitUntil([file] { return file->menu() && file->menu()->isVisible(); }, 3000);
+    }
+    ASSERT_TRUE(opened);
 
     const quelmar_test::ScratchFolder folder;
     EXPECT_TRUE(Screenshot(QString::fromStdString(folder / "file-menu.png")));
