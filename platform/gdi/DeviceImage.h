@@ -1,7 +1,9 @@
 // The device's own pixel formats: opaque true colour, a QImage in
 // Format_RGB32 (bytes blue, green, red, 0xFF), and on the emulated 8-bit
 // display system palette indices, a QImage in Format_Indexed8 (its colour
-// table unused). Top row first.
+// table unused). Bottom row first, as a window's surface and a DIB section
+// run: the image's row 0 is the bottom row of the picture, so a copy between
+// a device and a DIB goes through memory in one direction.
 #pragma once
 
 #include <QImage>
@@ -23,10 +25,11 @@ inline QImage::Format DeviceFormatFor(int bitsPerPixel) { return bitsPerPixel ==
 
 inline PixelRows RowsOver(std::uint8_t* bits, const QImage& image)
 {
+    const std::ptrdiff_t rowBytes = image.bytesPerLine();
+    std::uint8_t* top = bits + (image.height() - 1) * rowBytes;
     if (image.format() == kIndexedFormat)
-        return {bits, static_cast<std::ptrdiff_t>(image.bytesPerLine()), image.width(), image.height(), 0, 8};
-    return {bits, static_cast<std::ptrdiff_t>(image.bytesPerLine()), image.width(), image.height(),
-            kDeviceFourthByte};
+        return {top, -rowBytes, image.width(), image.height(), 0, 8};
+    return {top, -rowBytes, image.width(), image.height(), kDeviceFourthByte};
 }
 
 // Reading does not detach a shared image; writing does.

@@ -1,7 +1,6 @@
 #include "platform/gl/EglContext.h"
 
 #include <EGL/eglext.h>
-#include <cstring>
 #include <optional>
 
 #include "platform/gl/EglDisplay.h"
@@ -65,17 +64,7 @@ bool EglContext::MakeCurrent()
 {
     if (!eglMakeCurrent(display_->Handle(), EGL_NO_SURFACE, EGL_NO_SURFACE, context_))
         return false;
-    ReadCapabilities();
     return true;
-}
-
-void EglContext::ReadCapabilities()
-{
-    if (capabilitiesRead_)
-        return;
-    capabilitiesRead_ = true;
-    const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
-    packInvert_ = extensions && std::strstr(extensions, "GL_MESA_pack_invert") != nullptr;
 }
 
 bool EglContext::IsCurrent() const { return eglGetCurrentContext() == context_; }

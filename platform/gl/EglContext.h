@@ -25,18 +25,12 @@ public:
 
     EGLContext Handle() const { return context_; }
     EGLDisplay Display() const;
-    // Whether glReadPixels can return rows top first (GL_MESA_pack_invert);
-    // known once the context has been current.
-    bool CanPackInverted() const { return packInvert_; }
 
 private:
     EglContext(std::shared_ptr<EglDisplay> display, EGLContext context);
-    void ReadCapabilities();
 
     std::shared_ptr<EglDisplay> display_;
     EGLContext context_;
-    bool packInvert_ = false;
-    bool capabilitiesRead_ = false;
 };
 
 // Makes a context current for a scope and puts back whatever was current.

@@ -7,8 +7,3 @@
 #endif
 #include <GL/gl.h>
 #include <GL/glext.h>
-
-// Mesa's pack inversion: glReadPixels returns the top row first.
-#ifndef GL_PACK_INVERT_MESA
-#define GL_PACK_INVERT_MESA 0x8758
-#endif

@@ -1,8 +1,6 @@
 #include "platform/gl/WindowBackBuffer.h"
 
 #include <algorithm>
-#include <cstring>
-#include <vector>
 
 #include "platform/gl/EglContext.h"
 #include "platform/gl/GlObjects.h"
@@ -15,21 +13,6 @@ namespace platform::gl {
 
 // Only this layer attaches a back buffer to a window.
 WindowBackBuffer* BackBufferOf(HWND hwnd) { return static_cast<WindowBackBuffer*>(hwnd->backBuffer.get()); }
-namespace {
-
-void FlipRows(uchar* bits, int rowBytes, int rows)
-{
-    std::vector<uchar> spare(static_cast<std::size_t>(rowBytes));
-    for (int top = 0, bottom = rows - 1; top < bottom; ++top, --bottom) {
-        uchar* a = bits + static_cast<std::ptrdiff_t>(top) * rowBytes;
-        uchar* b = bits + static_cast<std::ptrdiff_t>(bottom) * rowBytes;
-        std::memcpy(spare.data(), a, spare.size());
-        std::memcpy(a, b, spare.size());
-        std::memcpy(b, spare.data(), spare.size());
-    }
-}
-
-}  // namespace
 
 WindowBackBuffer::WindowBackBuffer(std::shared_ptr<EglContext> context, bool withDepth)
     : context_(std::move(context)),
@@ -130,15 +113,9 @@ void WindowBackBuffer::ReadInto(QImage& image) const
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_->Name());
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     glPixelStorei(GL_PACK_ROW_LENGTH, rowBytes / 4);
-    const bool inverted = context_->CanPackInverted();
-    if (inverted)
-        glPixelStorei(GL_PACK_INVERT_MESA, GL_TRUE);
-    // 0xAARRGGBB words, whatever the byte order: the surface's own layout.
+    // 0xAARRGGBB words, whatever the byte order: the surface's own layout;
+    // the bottom row first, as OpenGL counts rows and the surface runs.
     glReadPixels(0, 0, width_, height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, bits);
-    if (inverted)
-        glPixelStorei(GL_PACK_INVERT_MESA, GL_FALSE);
-    else
-        FlipRows(bits, rowBytes, height_);
     glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previousRead));
 }

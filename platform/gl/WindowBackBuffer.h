@@ -45,8 +45,9 @@ public:
     int Width() const { return width_; }
     int Height() const { return height_; }
 
-    // With the context current: the finished frame into the surface, top row
-    // first, resizing the surface to the client size first.
+    // With the context current: the finished frame into the surface, in
+    // OpenGL's own row order (bottom row first, as the surface runs),
+    // resizing the surface to the client size first.
     void CopyInto(WindowSurface& surface) const;
     // The same for a surface of system palette indices: each pixel becomes
     // the index `table` gives its colour.

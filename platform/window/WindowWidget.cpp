@@ -72,8 +72,11 @@ void WindowWidget::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), Qt::white);
         return;
     }
-    // The surface is in device pixels: the painter's device transform maps
-    // the logical rectangle back onto them one to one.
+    // The surface runs bottom row first: the painter turns it upright. It is
+    // in device pixels: the painter's device transform maps the logical
+    // rectangle back onto them one to one.
+    painter.translate(0, height());
+    painter.scale(1, -1);
     painter.drawImage(QRectF(rect()), image, QRectF(image.rect()));
 }
 

@@ -14,6 +14,7 @@
 #include "platform/window/WindowHandle.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/SurfacePicture.h"
 #include "view/QuelmarView.h"
 
 namespace app_test {
@@ -39,7 +40,10 @@ protected:
         view_->SendMessage(WM_PAINT);
     }
 
-    QImage Shown() const { return view_->m_hWnd->surface.Image().convertToFormat(QImage::Format_RGB32); }
+    QImage Shown() const
+    {
+        return quelmar_test::UprightImage(view_->m_hWnd->surface).convertToFormat(QImage::Format_RGB32);
+    }
 
     CQuelmarView* view_ = nullptr;
     quelmar_test::ScratchFolder folder_;

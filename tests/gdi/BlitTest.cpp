@@ -2,6 +2,7 @@
 // conversion to 32-bit bottom-up DIB pixels, and DIB pixels drawn onto DCs.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "tests/support/SurfaceWindow.h"
@@ -161,6 +162,51 @@ TEST(GetDIBits, CopiesTheAskedScanLinesCountedFromTheBottom)
     ReleaseDC(&window.hwnd, screen);
 }
 
+struct ReadOutCase {
+    const char* name;
+    LONG width;   // of the DIB: wider than the bitmap leaves the rest of each line alone
+    LONG height;  // negative: a top-down DIB, its first line the top row
+};
+
+class GetDIBitsLayoutTest : public ::testing::TestWithParam<ReadOutCase> {};
+
+// Every layout of the lines gets the bitmap's rows in its own order, whether
+// the lines lie in memory as the bitmap's rows do or not.
+TEST_P(GetDIBitsLayoutTest, EveryPixelLandsOnItsLineAndColumn)
+{
+    const ReadOutCase c = GetParam();
+    constexpr int kWidth = 3;
+    constexpr int kHeight = 4;
+    SurfaceWindow window(kWidth, kHeight);
+    window.FillWithCoordinates();
+    HDC screen = GetDC(&window.hwnd);
+    HDC memory = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
+    HGDIOBJ previous = SelectObject(memory, bitmap);
+    StretchBlt(memory, 0, 0, kWidth, kHeight, screen, 0, 0, kWidth, kHeight, SRCCOPY);
+    SelectObject(memory, previous);
+
+    const bool topDown = c.height < 0;
+    std::vector<std::uint32_t> lines(static_cast<std::size_t>(c.width) * kHeight, 0xDEADBEEF);
+    BITMAPINFO info = DibHeader(c.width, c.height);
+    EXPECT_EQ(GetDIBits(screen, bitmap, 0, kHeight, lines.data(), &info, DIB_RGB_COLORS), kHeight);
+    for (int line = 0; line < kHeight; ++line) {
+        const int y = topDown ? line : kHeight - 1 - line;
+        for (int x = 0; x < c.width; ++x) {
+            const std::uint32_t expected = x < kWidth ? DibValue(SurfaceWindow::CoordinateColour(x, y)) : 0xDEADBEEF;
+            EXPECT_EQ(lines[static_cast<std::size_t>(line * c.width + x)], expected) << x << "," << y;
+        }
+    }
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(&window.hwnd, screen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Layouts, GetDIBitsLayoutTest,
+                         ::testing::Values(ReadOutCase{"BottomUp", 3, 4}, ReadOutCase{"TopDown", 3, -4},
+                                           ReadOutCase{"WiderBottomUp", 5, 4}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(StretchDIBits, DrawsDibPixelsOntoAWindowAndReturnsTheScanLines)
 {
     SurfaceWindow window(4, 4);
@@ -169,7 +215,7 @@ TEST(StretchDIBits, DrawsDibPixelsOntoAWindowAndReturnsTheScanLines)
     const std::uint32_t pixels[4] = {0x0000FF, 0x00FF00, 0xFF0000, 0xFFFFFF};
     HDC screen = GetDC(&window.hwnd);
     EXPECT_EQ(StretchDIBits(screen, 0, 0, 4, 4, 0, 0, 2, 2, pixels, &info, DIB_RGB_COLORS, SRCCOPY), 2);
-    const QImage& shown = window.hwnd.surface.Image();
+    const QImage shown = quelmar_test::UprightImage(window.hwnd.surface);
     EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 0, 0));
     EXPECT_EQ(shown.pixel(3, 1), qRgb(255, 255, 255));
     EXPECT_EQ(shown.pixel(1, 3), qRgb(0, 0, 255));

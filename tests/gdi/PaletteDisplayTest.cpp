@@ -14,6 +14,8 @@ namespace {
 
 using quelmar_test::DibPixel;
 using quelmar_test::SurfaceWindow;
+using quelmar_test::UprightScanLine;
+using quelmar_test::UprightShown;
 using quelmar_test::WindowObject;
 using test_support::CreatePaletteFrom;
 using test_support::GreyEntries;
@@ -89,13 +91,13 @@ TEST(PaletteDisplay, AnIndexedSurfaceIsShownInTheColoursTheSystemPaletteHoldsNow
     ScopedPaletteDisplay display;
     SurfaceWindow window(3, 2);
     window.hwnd.surface.SetIndexed(true);
-    EXPECT_EQ(window.hwnd.surface.Shown().pixel(2, 1), qRgb(255, 255, 255)) << "a fresh surface shows white";
+    EXPECT_EQ(UprightShown(window.hwnd.surface).pixel(2, 1), qRgb(255, 255, 255)) << "a fresh surface shows white";
     window.hwnd.surface.Image().fill(91u);
-    EXPECT_EQ(window.hwnd.surface.Shown().pixel(1, 1), qRgb(109, 109, 85));
+    EXPECT_EQ(UprightShown(window.hwnd.surface).pixel(1, 1), qRgb(109, 109, 85));
 
     PaletteWindow grey(GreyEntries());
     grey.Realize();
-    EXPECT_EQ(window.hwnd.surface.Shown().pixel(1, 1), qRgb(91, 91, 91));
+    EXPECT_EQ(UprightShown(window.hwnd.surface).pixel(1, 1), qRgb(91, 91, 91));
 }
 
 // An indexed window whose pixel (x, y) holds index 16 * y + x.
@@ -103,10 +105,9 @@ struct IndexedWindow : SurfaceWindow {
     IndexedWindow(int width, int height) : SurfaceWindow(width, height)
     {
         hwnd.surface.SetIndexed(true);
-        QImage& image = hwnd.surface.Image();
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                image.scanLine(y)[x] = static_cast<uchar>(16 * y + x);
+                UprightScanLine(hwnd.surface, y)[x] = static_cast<uchar>(16 * y + x);
     }
 };
 
@@ -191,8 +192,8 @@ TEST(PaletteDisplay, ADibDrawnOnAnIndexedWindowTakesTheNearestEntryOfItsPalette)
     info.bmiHeader = {40, 2, 1, 1, 32, BI_RGB, 8, 0, 0, 0, 0};
     const std::uint32_t dib[2] = {0x6C6C54u, 0xFCFCFCu};  // near (109, 109, 85) and white
     EXPECT_EQ(::StretchDIBits(dc, 0, 0, 2, 1, 0, 0, 2, 1, dib, &info, DIB_RGB_COLORS, SRCCOPY), 1);
-    EXPECT_EQ(window.hwnd.surface.Image().scanLine(0)[0], 91);
-    EXPECT_EQ(window.hwnd.surface.Image().scanLine(0)[1], 255);
+    EXPECT_EQ(UprightScanLine(window.hwnd.surface, 0)[0], 91);
+    EXPECT_EQ(UprightScanLine(window.hwnd.surface, 0)[1], 255);
 }
 
 }  // namespace

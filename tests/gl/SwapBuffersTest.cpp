@@ -4,9 +4,11 @@
 
 #include "platform/gl/OpenGL.h"
 #include "tests/support/BareWindow.h"
+#include "tests/support/SurfacePicture.h"
 
 using quelmar_test::BareWindow;
 using quelmar_test::ContextOwner;
+using quelmar_test::UprightImage;
 
 namespace {
 
@@ -31,7 +33,9 @@ struct SwapCase {
 
 class SwapBuffersCopyTest : public ::testing::TestWithParam<SwapCase> {};
 
-TEST_P(SwapBuffersCopyTest, CopiesTheFrameIntoTheSurfaceTopRowFirst)
+// The surface keeps OpenGL's own row order: its first row is the frame's
+// bottom row.
+TEST_P(SwapBuffersCopyTest, CopiesTheFrameIntoTheSurfaceBottomRowFirst)
 {
     const SwapCase c = GetParam();
     BareWindow window(c.width, c.height);
@@ -46,10 +50,10 @@ TEST_P(SwapBuffersCopyTest, CopiesTheFrameIntoTheSurfaceTopRowFirst)
     ASSERT_EQ(image.width(), c.width);
     ASSERT_EQ(image.height(), c.height);
     for (int x : {0, c.width - 1}) {
-        EXPECT_EQ(image.pixel(x, c.height - 1), 0xFFFF0000u) << x;
+        EXPECT_EQ(image.pixel(x, 0), 0xFFFF0000u) << x;
         if (c.height > 1) {
-            EXPECT_EQ(image.pixel(x, 0), 0xFF0000FFu) << x;
-            EXPECT_EQ(image.pixel(x, c.height - 2), 0xFF0000FFu) << x;
+            EXPECT_EQ(image.pixel(x, 1), 0xFF0000FFu) << x;
+            EXPECT_EQ(image.pixel(x, c.height - 1), 0xFF0000FFu) << x;
         }
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
@@ -72,8 +76,9 @@ TEST(SwapBuffersTest, WorksAfterTheContextWasReleasedAndLeavesNothingCurrent)
     wglMakeCurrent(&window.dc, nullptr);
 
     ASSERT_TRUE(SwapBuffers(&window.dc));
-    EXPECT_EQ(window.hwnd.surface.Image().pixel(0, 9), 0xFFFF0000u);
-    EXPECT_EQ(window.hwnd.surface.Image().pixel(0, 0), 0xFF0000FFu);
+    const QImage upright = UprightImage(window.hwnd.surface);
+    EXPECT_EQ(upright.pixel(0, 9), 0xFFFF0000u);
+    EXPECT_EQ(upright.pixel(0, 0), 0xFF0000FFu);
     EXPECT_EQ(wglGetCurrentContext(), nullptr);
 }
 
@@ -89,7 +94,7 @@ TEST(SwapBuffersTest, FollowsAResizedClientArea)
     ASSERT_TRUE(wglMakeCurrent(&window.dc, context.hrc));
     ClearInTwoBands(40, 6);
     ASSERT_TRUE(SwapBuffers(&window.dc));
-    const QImage& image = window.hwnd.surface.Image();
+    const QImage image = UprightImage(window.hwnd.surface);
     EXPECT_EQ(image.size(), QSize(40, 12));
     EXPECT_EQ(image.pixel(39, 11), 0xFFFF0000u);
     EXPECT_EQ(image.pixel(39, 5), 0xFF0000FFu);

@@ -7,6 +7,7 @@
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/SurfacePicture.h"
 
 namespace app_test {
 namespace {
@@ -31,6 +32,18 @@ TEST_F(DevicePixels, MetricsPlacementAndClientAreasAreDevicePixels)
     EXPECT_EQ(view->m_hWnd->clientWidth, client.right);
     EXPECT_EQ(view->m_hWnd->clientHeight, client.bottom);
     EXPECT_EQ(view->m_hWnd->surface.Width(), client.right);
+}
+
+// The widget shows its surface of device pixels one to one and upright, also
+// while Qt scales the desktop.
+TEST_F(DevicePixels, TheViewShowsItsSurfaceUprightPixelForPixel)
+{
+    ASSERT_TRUE(StartApp());
+    CView* view = Frame()->GetActiveView();
+    const QImage shown = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage upright = quelmar_test::UprightImage(view->m_hWnd->surface);
+    ASSERT_EQ(shown.size(), upright.size());
+    EXPECT_EQ(shown, upright);
 }
 
 }  // namespace

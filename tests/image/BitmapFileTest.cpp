@@ -69,11 +69,12 @@ std::vector<unsigned char> Headers(std::uint32_t fileSize, std::uint32_t infoSiz
 void Capture2x2(CDibImage& image)
 {
     SurfaceWindow window(2, 2);
-    QImage& shown = window.hwnd.surface.Image();
+    QImage shown(2, 2, QImage::Format_RGB32);
     shown.setPixel(0, 0, qRgb(1, 2, 3));
     shown.setPixel(1, 0, qRgb(4, 5, 6));
     shown.setPixel(0, 1, qRgb(7, 8, 9));
     shown.setPixel(1, 1, qRgb(10, 11, 12));
+    window.hwnd.surface.Image() = shown.mirrored();  // the surface runs bottom row first
     WindowObject wnd(&window.hwnd);
     CClientDC dc(&wnd);
     ASSERT_TRUE(image.Create(2, 2));

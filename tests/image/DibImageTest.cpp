@@ -155,7 +155,7 @@ TEST(DibImage, DrawStretchesTheWholeImageOntoTheTargetRectangle)
     image.Capture(&sourceDc, {0, 0, 2, 2});
 
     EXPECT_EQ(image.Draw(&targetDc, {1, 1, 5, 5}), 2);
-    const QImage& shown = target.hwnd.surface.Image();
+    const QImage shown = quelmar_test::UprightImage(target.hwnd.surface);
     EXPECT_EQ(shown.pixel(0, 0), qRgb(255, 255, 255)) << "outside the rectangle nothing changes";
     EXPECT_EQ(shown.pixel(1, 1), SurfaceWindow::CoordinateColour(0, 0));
     EXPECT_EQ(shown.pixel(4, 2), SurfaceWindow::CoordinateColour(1, 0));

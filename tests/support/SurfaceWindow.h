@@ -7,6 +7,7 @@
 #include "platform/Gdi.h"
 #include "platform/framework/Wnd.h"
 #include "platform/window/WindowHandle.h"
+#include "tests/support/SurfacePicture.h"
 
 namespace quelmar_test {
 
@@ -21,10 +22,11 @@ struct SurfaceWindow {
     // Pixel (x, y), top row 0, gets a colour that names its place.
     void FillWithCoordinates()
     {
-        QImage& image = hwnd.surface.Image();
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, CoordinateColour(x, y));
+        for (int y = 0; y < hwnd.surface.Height(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(UprightScanLine(hwnd.surface, y));
+            for (int x = 0; x < hwnd.surface.Width(); ++x)
+                row[x] = CoordinateColour(x, y);
+        }
     }
 
     static QRgb CoordinateColour(int x, int y) { return qRgb(10 + x, 100 + y, 200); }

@@ -6,12 +6,13 @@
 
 #include "platform/gl/OpenGL.h"
 #include "tests/support/BareWindow.h"
+#include "tests/support/SurfacePicture.h"
 #include "tests/view/ViewProbe.h"
 
 namespace quelmar_test {
 
 struct Rendered {
-    QImage image;
+    QImage image;  // top row first
     GLenum error = GL_NO_ERROR;
 };
 
@@ -30,7 +31,7 @@ inline Rendered RenderScene(int width, int height, int paints = 1)
         view.DrawScene();
         SwapBuffers(&window.dc);
     }
-    return {window.hwnd.surface.Image().copy(), glGetError()};
+    return {UprightImage(window.hwnd.surface), glGetError()};
 }
 
 }  // namespace quelmar_test

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <EGL/egl.h>
+#include <QWidget>
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "platform/gl/OpenGL.h"
 #include "platform/gl/PixelFormatTable.h"
 #include "platform/seams/CallTrace.h"
+#include "platform/window/WindowHandle.h"
 #include "tests/view/SceneRender.h"
 #include "tests/view/ViewWindow.h"
 
@@ -82,7 +84,19 @@ TEST(ViewTest, PaintShowsTheSceneInTheWindow)
     view.Resize(240, 180);
     view.Paint();
     const QImage expected = RenderScene(240, 180).image;
-    EXPECT_EQ(view.Hwnd()->surface.Image(), expected);
+    EXPECT_EQ(quelmar_test::UprightImage(view.Hwnd()->surface), expected);
+}
+
+// The widget turns the surface, which runs bottom row first, upright: what
+// the window shows is the scene as rendered, pixel for pixel.
+TEST(ViewTest, TheWidgetShowsTheSceneUpright)
+{
+    ViewWindow view(240, 180);
+    QWidget* widget = view.Hwnd()->widget;
+    widget->resize(240, 180);
+    // Grabbing the widget paints it, and the paint draws and swaps.
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(shown, RenderScene(240, 180).image);
 }
 
 TEST(ViewTest, ZeroSizedClientAreaGivesThatViewportAndNoError)
@@ -159,7 +173,7 @@ TEST_P(UnbuildablePaletteTest, GetsNoPaletteAndStillPaints)
     EXPECT_NE(view->m_hrc, nullptr);
     view.Resize(64, 64);
     view.Paint();
-    EXPECT_EQ(view.Hwnd()->surface.Image(), RenderScene(64, 64).image);
+    EXPECT_EQ(quelmar_test::UprightImage(view.Hwnd()->surface), RenderScene(64, 64).image);
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, UnbuildablePaletteTest,
