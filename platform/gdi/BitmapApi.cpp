@@ -3,10 +3,10 @@
 #include <cstring>
 
 #include "platform/gdi/BitmapRecord.h"
-#include "platform/gdi/RowBands.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/DibPixels.h"
 #include "platform/gdi/GdiApi.h"
+#include "platform/gdi/LargeRowLoop.h"
 #include "platform/gdi/PaletteDisplay.h"
 #include "platform/gdi/Stretch.h"
 
@@ -136,23 +136,17 @@ int GetDIBits(HDC hDC, HBITMAP hbm, UINT start, UINT cLines, LPVOID bits, LPBITM
     }
     // Scan line s of a bottom-up DIB is row s counted from the bottom of the picture.
     const auto sourceRow = [&](long long s) { return from.Row(static_cast<int>(bottomUp ? from.height - 1 - s : s)); };
-    // A device's rows run bottom row first with nothing between them, as a
-    // bottom-up DIB's do: then a band of scan lines is one run of pixels.
-    const bool oneRun = width == header.biWidth && (bottomUp ? -from.stride : from.stride) == rowBytes;
+    const auto line = [&](long long s) { return reinterpret_cast<std::uint32_t*>(out + (s - start) * rowBytes); };
     const int count = static_cast<int>(lines - start);
-    platform::gdi::ForEachRowBand(count, static_cast<std::size_t>(count) * static_cast<std::size_t>(rowBytes) * 2,
-                                  [&](int first, int end) {
-                                      const auto line = [&](long long s) {
-                                          return reinterpret_cast<std::uint32_t*>(out + (s - start) * rowBytes);
-                                      };
-                                      if (oneRun) {
-                                          platform::gdi::CopyRow(line(start + first), sourceRow(start + first),
-                                                                 width * (end - first), from.fourthByte, 0);
-                                          return;
-                                      }
-                                      for (long long s = start + first; s < start + end; ++s)
-                                          platform::gdi::CopyRow(line(s), sourceRow(s), width, from.fourthByte, 0);
-                                  });
+    const platform::gdi::LargeRowLoop running(static_cast<std::size_t>(count) * static_cast<std::size_t>(rowBytes) * 2);
+    // A device's rows run bottom row first with nothing between them, as a
+    // bottom-up DIB's do: then the scan lines are one run of pixels.
+    if (width == header.biWidth && (bottomUp ? -from.stride : from.stride) == rowBytes) {
+        platform::gdi::CopyRow(line(start), sourceRow(start), width * count, from.fourthByte, 0);
+        return count;
+    }
+    for (long long s = start; s < lines; ++s)
+        platform::gdi::CopyRow(line(s), sourceRow(s), width, from.fourthByte, 0);
     return count;
 }
 

@@ -99,8 +99,8 @@ TEST(CreateDIBSection, AnAllocationThatFailsGivesNullAndLeaksNothing)
 
 }  // namespace
 
-// A child process made by fork converts whole windows too: the row bands of
-// the parent's worker threads must not be waited for there.
+// A child process made by fork captures whole windows too: the parent's
+// scrubber thread is not there, and nothing in the child may wait for it.
 TEST(CreateDIBSection, AForkedChildCapturesAWholeWindow)
 {
     quelmar_test::SurfaceWindow window(1024, 768);
@@ -109,7 +109,8 @@ TEST(CreateDIBSection, AForkedChildCapturesAWholeWindow)
     CClientDC dc(&wnd);
     CDibImage warmUp;
     ASSERT_TRUE(warmUp.Create(1024, 768));
-    warmUp.Capture(&dc, {0, 0, 1024, 768});  // the parent's workers are running now
+    warmUp.Capture(&dc, {0, 0, 1024, 768});
+    ASSERT_TRUE(warmUp.Create(1024, 768));  // the first section's block is the scrubber's now
     const auto child = quelmar_test::RunInChild(
         [&](bool&) -> std::string {
             CDibImage image;
