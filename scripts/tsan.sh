@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the suites that start or meet the layer's own thread (the scrubber
-# that zeroes freed pixel blocks) with ThreadSanitizer and runs them: the GDI
-# suite, whose block and section cases drive the scrubber directly, and the
-# suites that paint and capture windows (OpenGL swaps, the window image, the
-# view). Any report fails.
+# Builds the suites that start or meet the layer's own threads (the scrubber
+# that zeroes freed pixel blocks, and the row-band workers that convert a
+# very large window beside the caller) with ThreadSanitizer and runs them:
+# the GDI suite, whose block, section and large conversion cases drive both
+# directly, and the suites that paint and capture windows (OpenGL swaps, the
+# window image, the view). Any report fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --tests

@@ -8,6 +8,7 @@
 #include "platform/gdi/GdiApi.h"
 #include "platform/gdi/LargeRowLoop.h"
 #include "platform/gdi/PaletteDisplay.h"
+#include "platform/gdi/RowBands.h"
 #include "platform/gdi/Stretch.h"
 
 using platform::gdi::FindObjectOf;
@@ -138,15 +139,20 @@ int GetDIBits(HDC hDC, HBITMAP hbm, UINT start, UINT cLines, LPVOID bits, LPBITM
     const auto sourceRow = [&](long long s) { return from.Row(static_cast<int>(bottomUp ? from.height - 1 - s : s)); };
     const auto line = [&](long long s) { return reinterpret_cast<std::uint32_t*>(out + (s - start) * rowBytes); };
     const int count = static_cast<int>(lines - start);
-    const platform::gdi::LargeRowLoop running(static_cast<std::size_t>(count) * static_cast<std::size_t>(rowBytes) * 2);
+    const std::size_t touched = static_cast<std::size_t>(count) * static_cast<std::size_t>(rowBytes) * 2;
+    const platform::gdi::LargeRowLoop running(touched);
     // A device's rows run bottom row first with nothing between them, as a
-    // bottom-up DIB's do: then the scan lines are one run of pixels.
-    if (width == header.biWidth && (bottomUp ? -from.stride : from.stride) == rowBytes) {
-        platform::gdi::CopyRow(line(start), sourceRow(start), width * count, from.fourthByte, 0);
-        return count;
-    }
-    for (long long s = start; s < lines; ++s)
-        platform::gdi::CopyRow(line(s), sourceRow(s), width, from.fourthByte, 0);
+    // bottom-up DIB's do: then a band of scan lines is one run of pixels.
+    const bool oneRun = width == header.biWidth && (bottomUp ? -from.stride : from.stride) == rowBytes;
+    platform::gdi::ForEachRowBand(count, touched, [&](int first, int end) {
+        if (oneRun) {
+            platform::gdi::CopyRow(line(start + first), sourceRow(start + first), width * (end - first),
+                                   from.fourthByte, 0);
+            return;
+        }
+        for (long long s = start + first; s < start + end; ++s)
+            platform::gdi::CopyRow(line(s), sourceRow(s), width, from.fourthByte, 0);
+    });
     return count;
 }
 

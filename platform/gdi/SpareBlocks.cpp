@@ -1,6 +1,7 @@
 #include "platform/gdi/SpareBlocks.h"
 
 #include "platform/gdi/LargeRowLoop.h"
+#include "platform/gdi/RowBands.h"
 
 #include <algorithm>
 #include <atomic>
@@ -27,6 +28,20 @@ constexpr std::size_t kSmallestKeptBlock = 1u << 20;
 // whether a whole-window loop has started.
 constexpr std::size_t kScrubSlice = 256 * 1024;
 constexpr auto kGiveWayPause = std::chrono::microseconds(100);
+
+// Zeroes a whole window's worth of bytes on the caller, in bands as the row
+// loops run: the caller is waiting for the block.
+void ZeroInBands(void* data, std::size_t size)
+{
+    constexpr std::size_t kBand = 64 * 1024;
+    const int bands = static_cast<int>((size + kBand - 1) / kBand);
+    auto* bytes = static_cast<unsigned char*>(data);
+    ForEachRowBand(bands, size, [&](int first, int end) {
+        const std::size_t from = static_cast<std::size_t>(first) * kBand;
+        const std::size_t to = std::min(size, static_cast<std::size_t>(end) * kBand);
+        std::memset(bytes + from, 0, to - from);
+    });
+}
 
 // Zeroes a block a slice at a time, stopping early once it is no longer wanted.
 void ZeroGivingWay(void* data, std::size_t size, const std::atomic<bool>& abandoned)
@@ -71,7 +86,7 @@ public:
                                        [this](const Block& b) { return b.data != scrubbing_; });
         void* data = Remove(idle);
         lock.unlock();
-        std::memset(data, 0, bytes);
+        ZeroInBands(data, bytes);
         return data;
     }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gdi/RowBands.h"
 #include "tests/support/SurfaceWindow.h"
 
 namespace {
@@ -164,37 +165,53 @@ TEST(GetDIBits, CopiesTheAskedScanLinesCountedFromTheBottom)
 
 struct ReadOutCase {
     const char* name;
+    int bitmapWidth;
+    int bitmapHeight;
     LONG width;   // of the DIB: wider than the bitmap leaves the rest of each line alone
     LONG height;  // negative: a top-down DIB, its first line the top row
 };
 
+// A bitmap whose conversion touches more than the least a loop must touch to
+// be split among the row-band workers.
+constexpr int kSplitWidth = 2048;
+constexpr int kSplitHeight = 2080;
+static_assert(std::size_t{kSplitWidth} * kSplitHeight * 4 * 2 >= platform::gdi::kSmallestSplitRowLoop);
+
 class GetDIBitsLayoutTest : public ::testing::TestWithParam<ReadOutCase> {};
 
 // Every layout of the lines gets the bitmap's rows in its own order, whether
-// the lines lie in memory as the bitmap's rows do or not.
+// the lines lie in memory as the bitmap's rows do or not, and whether the
+// rows are converted in one loop or in bands beside the caller.
 TEST_P(GetDIBitsLayoutTest, EveryPixelLandsOnItsLineAndColumn)
 {
     const ReadOutCase c = GetParam();
-    constexpr int kWidth = 3;
-    constexpr int kHeight = 4;
-    SurfaceWindow window(kWidth, kHeight);
+    const int lineCount = c.height < 0 ? -c.height : c.height;
+    ASSERT_EQ(lineCount, c.bitmapHeight);
+    SurfaceWindow window(c.bitmapWidth, c.bitmapHeight);
     window.FillWithCoordinates();
     HDC screen = GetDC(&window.hwnd);
     HDC memory = CreateCompatibleDC(screen);
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, kWidth, kHeight);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, c.bitmapWidth, c.bitmapHeight);
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    StretchBlt(memory, 0, 0, kWidth, kHeight, screen, 0, 0, kWidth, kHeight, SRCCOPY);
+    StretchBlt(memory, 0, 0, c.bitmapWidth, c.bitmapHeight, screen, 0, 0, c.bitmapWidth, c.bitmapHeight, SRCCOPY);
     SelectObject(memory, previous);
 
     const bool topDown = c.height < 0;
-    std::vector<std::uint32_t> lines(static_cast<std::size_t>(c.width) * kHeight, 0xDEADBEEF);
+    std::vector<std::uint32_t> lines(static_cast<std::size_t>(c.width) * lineCount, 0xDEADBEEF);
     BITMAPINFO info = DibHeader(c.width, c.height);
-    EXPECT_EQ(GetDIBits(screen, bitmap, 0, kHeight, lines.data(), &info, DIB_RGB_COLORS), kHeight);
-    for (int line = 0; line < kHeight; ++line) {
-        const int y = topDown ? line : kHeight - 1 - line;
+    EXPECT_EQ(GetDIBits(screen, bitmap, 0, lineCount, lines.data(), &info, DIB_RGB_COLORS), lineCount);
+    // One failure per line at most: a large case would report millions.
+    for (int line = 0; line < lineCount; ++line) {
+        const int y = topDown ? line : lineCount - 1 - line;
         for (int x = 0; x < c.width; ++x) {
-            const std::uint32_t expected = x < kWidth ? DibValue(SurfaceWindow::CoordinateColour(x, y)) : 0xDEADBEEF;
-            EXPECT_EQ(lines[static_cast<std::size_t>(line * c.width + x)], expected) << x << "," << y;
+            const std::uint32_t expected =
+                x < c.bitmapWidth ? DibValue(SurfaceWindow::CoordinateColour(x, y)) : 0xDEADBEEF;
+            const std::uint32_t got = lines[static_cast<std::size_t>(line) * c.width + x];
+            if (got != expected) {
+                ADD_FAILURE() << "line " << line << ": pixel " << x << "," << y << " is " << std::hex << got
+                              << ", not " << expected;
+                break;
+            }
         }
     }
     DeleteObject(bitmap);
@@ -202,10 +219,14 @@ TEST_P(GetDIBitsLayoutTest, EveryPixelLandsOnItsLineAndColumn)
     ReleaseDC(&window.hwnd, screen);
 }
 
-INSTANTIATE_TEST_SUITE_P(Layouts, GetDIBitsLayoutTest,
-                         ::testing::Values(ReadOutCase{"BottomUp", 3, 4}, ReadOutCase{"TopDown", 3, -4},
-                                           ReadOutCase{"WiderBottomUp", 5, 4}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, GetDIBitsLayoutTest,
+    ::testing::Values(ReadOutCase{"BottomUp", 3, 4, 3, 4}, ReadOutCase{"TopDown", 3, 4, 3, -4},
+                      ReadOutCase{"WiderBottomUp", 3, 4, 5, 4},
+                      ReadOutCase{"LargeBottomUp", kSplitWidth, kSplitHeight, kSplitWidth, kSplitHeight},
+                      ReadOutCase{"LargeTopDown", kSplitWidth, kSplitHeight, kSplitWidth, -kSplitHeight},
+                      ReadOutCase{"LargeWiderBottomUp", kSplitWidth, kSplitHeight, kSplitWidth + 3, kSplitHeight}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StretchDIBits, DrawsDibPixelsOntoAWindowAndReturnsTheScanLines)
 {

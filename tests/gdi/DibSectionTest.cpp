@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "image/DibImage.h"
+#include "platform/gdi/RowBands.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SurfaceWindow.h"
 
@@ -99,28 +100,32 @@ TEST(CreateDIBSection, AnAllocationThatFailsGivesNullAndLeaksNothing)
 
 }  // namespace
 
-// A child process made by fork captures whole windows too: the parent's
-// scrubber thread is not there, and nothing in the child may wait for it.
+// A child process made by fork captures whole windows too, large enough that
+// the parent converts them in row bands: the parent's workers and scrubber
+// are not there, and nothing in the child may wait for them.
 TEST(CreateDIBSection, AForkedChildCapturesAWholeWindow)
 {
-    quelmar_test::SurfaceWindow window(1024, 768);
+    constexpr int kWidth = 2048;
+    constexpr int kHeight = 2080;
+    static_assert(std::size_t{kWidth} * kHeight * 4 * 2 >= platform::gdi::kSmallestSplitRowLoop);
+    quelmar_test::SurfaceWindow window(kWidth, kHeight);
     window.FillWithCoordinates();
     quelmar_test::WindowObject wnd(&window.hwnd);
     CClientDC dc(&wnd);
     CDibImage warmUp;
-    ASSERT_TRUE(warmUp.Create(1024, 768));
-    warmUp.Capture(&dc, {0, 0, 1024, 768});
-    ASSERT_TRUE(warmUp.Create(1024, 768));  // the first section's block is the scrubber's now
+    ASSERT_TRUE(warmUp.Create(kWidth, kHeight));
+    warmUp.Capture(&dc, {0, 0, kWidth, kHeight});  // the parent's workers are running now
+    ASSERT_TRUE(warmUp.Create(kWidth, kHeight));   // the first section's block is the scrubber's now
     const auto child = quelmar_test::RunInChild(
         [&](bool&) -> std::string {
             CDibImage image;
-            image.Create(1024, 768);
-            image.Capture(&dc, {0, 0, 1024, 768});
+            image.Create(kWidth, kHeight);
+            image.Capture(&dc, {0, 0, kWidth, kHeight});
             const auto* first = static_cast<const std::uint32_t*>(image.m_pBits);
-            // The bottom row comes first: pixel (0, 767).
-            return first[0] == (quelmar_test::SurfaceWindow::CoordinateColour(0, 767) & 0x00FFFFFFu)
+            // The bottom row comes first: pixel (0, kHeight - 1).
+            return first[0] == (quelmar_test::SurfaceWindow::CoordinateColour(0, kHeight - 1) & 0x00FFFFFFu)
                        ? ""
-                       : "the first pixel is not (0, 767)";
+                       : "the first pixel is not the bottom row's first";
         },
         std::chrono::seconds(5));
     EXPECT_TRUE(quelmar_test::ChildPassed(child));

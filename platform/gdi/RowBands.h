@@ -1,0 +1,24 @@
+// Splits the rows of a very large picture into bands that a few worker
+// threads work through beside the caller: a conversion of a whole window the
+// size of a 4K screen is bound by memory bandwidth, which one core alone
+// cannot use up. The caller's call returns when every band is done, so to the
+// rest of the program the work is as synchronous as a plain loop.
+//
+// Waking the workers costs more than it gains on anything smaller: a loop
+// that touches under 32 MiB (a 1920x1080 window's conversion touches about 16)
+// stays on the calling thread.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+
+namespace platform::gdi {
+
+// Runs `work(firstRow, endRow)` over bands covering [0, rows); `bytes` is the
+// amount of memory the whole loop touches.
+void ForEachRowBand(int rows, std::size_t bytes, const std::function<void(int firstRow, int endRow)>& work);
+
+// The least memory a loop touches for its rows to be split among the workers.
+constexpr std::size_t kSmallestSplitRowLoop = std::size_t{32} << 20;
+
+}  // namespace platform::gdi
