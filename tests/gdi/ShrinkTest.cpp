@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/SurfacePicture.h"
 #include "tests/support/SurfaceWindow.h"
 
 namespace {
@@ -124,17 +125,18 @@ std::vector<std::uint32_t> Shrunk(Call call, const Picture& source, int width, i
                                 pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY),
                   sourceHeight);
         ReleaseDC(&window.hwnd, dc);
-        const QImage& image = window.hwnd.surface.Image();
+        const QImage image = quelmar_test::UprightImage(window.hwnd.surface);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < columns; ++x)
                 shown[static_cast<std::size_t>(y * columns + x)] = image.pixel(x, y) & 0x00FFFFFFu;
         return shown;
     }
     SurfaceWindow window(sourceWidth, sourceHeight);
-    for (int y = 0; y < sourceHeight; ++y)
+    for (int y = 0; y < sourceHeight; ++y) {
+        auto* row = reinterpret_cast<QRgb*>(quelmar_test::UprightScanLine(window.hwnd.surface, y));
         for (int x = 0; x < sourceWidth; ++x)
-            window.hwnd.surface.Image().setPixel(
-                x, y, 0xFF000000u | ColourOf(source[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]));
+            row[x] = 0xFF000000u | ColourOf(source[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
+    }
     HDC screen = GetDC(&window.hwnd);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, columns, height);
