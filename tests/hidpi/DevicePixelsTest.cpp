@@ -40,7 +40,7 @@ TEST_F(DevicePixels, TheViewShowsItsSurfaceUprightPixelForPixel)
 {
     ASSERT_TRUE(StartApp());
     CView* view = Frame()->GetActiveView();
-    const QImage shown = view->GetWidget()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = platform::WidgetOf(view)->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QImage upright = quelmar_test::UprightImage(view->m_hWnd->surface);
     ASSERT_EQ(shown.size(), upright.size());
     EXPECT_EQ(shown, upright);
