@@ -18,7 +18,8 @@ cmake --build build-tsan --target "${suites[@]/#/test_}"
 export QT_QPA_PLATFORM=offscreen EGL_PLATFORM=surfaceless
 # allocator_may_return_null: the layer answers a failed allocation with a
 # failed call, and the suites check that.
-export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1"
+# scripts/tsan.supp: reports from inside system libraries, each with its reason.
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:allocator_may_return_null=1:suppressions=$PWD/scripts/tsan.supp"
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 export XDG_CONFIG_HOME="$scratch/config" XDG_RUNTIME_DIR="$scratch/runtime"
