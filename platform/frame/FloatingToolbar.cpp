@@ -158,6 +158,7 @@ void FloatingToolbar::MoveInsideTo(const QPoint& place)
 void FloatingToolbar::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    placed_ = false;
     recordChecks_ = 0;
     ScheduleRecordCheck();
 }
@@ -183,6 +184,9 @@ void FloatingToolbar::CheckRecordedPlace()
         ScheduleRecordCheck();
         return;
     }
+    // Taken in: from here on a move is the user's. A window manager that
+    // put it elsewhere for good put it there for the user.
+    placed_ = true;
     requested_ = real;
     if (pos() != real)
         setGeometry(QRect(real, size()));
@@ -340,6 +344,16 @@ void FloatingToolbar::moveEvent(QMoveEvent* event)
     // on the way; a move of our own is no news.
     if (!floating_ || dragged_ || resizing_ || !isVisible() || pos() == requested_)
         return;
+    // While the window manager takes the window in after it shows (again,
+    // after the preview or View › Toolbar), it frames it where the frame
+    // begins, often the screen's top left, and only then moves the frame to
+    // the window's place: the server confirms that passing place as surely
+    // as a real one, and taken for the user's it would dock the bar on the
+    // frame's top edge. Moves count only once the window is in place.
+    if (!placed_) {
+        ScheduleRecordCheck();
+        return;
+    }
     // Only a move that the display server confirms is one: Qt's record of
     // the place can be wrong for a while after the window has been mapped.
     if (WindowOriginOnScreen(this) != pos()) {

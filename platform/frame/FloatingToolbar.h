@@ -111,6 +111,9 @@ private:
     bool floating_ = false;
     bool dragged_ = false;
     bool sized_ = false;
+    // Whether the window has stood where it was put since it last showed:
+    // until then its moves are the window manager's taking it in.
+    bool placed_ = false;
     // A window that starts out over a band docks only once it has left it
     // and come back: floating a bar places it right beside its edge.
     bool outsideBands_ = false;
