@@ -158,7 +158,9 @@ void FloatingToolbar::MoveInsideTo(const QPoint& place)
 void FloatingToolbar::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    placed_ = false;
+    // With no display server to hold its place, no window manager takes the
+    // window in: it stands where it was put from the start.
+    placed_ = !PlacedByDisplayServer(this);
     recordChecks_ = 0;
     ScheduleRecordCheck();
 }

@@ -7,11 +7,22 @@
 
 namespace platform {
 
+namespace {
+
+Display* X11Display()
+{
+    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->display() : nullptr;
+}
+
+}  // namespace
+
+bool PlacedByDisplayServer(const QWidget* window) { return X11Display() && window->isWindow(); }
+
 QPoint WindowOriginOnScreen(const QWidget* window)
 {
     const QPoint recorded = window->geometry().topLeft();
-    auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    Display* display = x11 ? x11->display() : nullptr;
+    Display* display = X11Display();
     if (!display || !window->isWindow() || !window->testAttribute(Qt::WA_WState_Created))
         return recorded;
     int x = 0;

@@ -14,4 +14,9 @@ namespace platform {
 
 QPoint WindowOriginOnScreen(const QWidget* window);
 
+// Whether an X11 display server holds the top-level window's place, where a
+// window manager may take the window in and move it. Without one, Qt's record
+// is the place and nothing moves the window but the program.
+bool PlacedByDisplayServer(const QWidget* window);
+
 }  // namespace platform
