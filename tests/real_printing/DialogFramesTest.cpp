@@ -2,7 +2,9 @@
 // dialog: a caption with its title and a close button, nothing to minimise
 // or maximise. Each dialog is opened as a person opens it, through the X
 // server, and what its window asks for (its Motif hints) is read back from
-// the server, with what the window manager then allows beside it.
+// the server, with what the window manager then allows beside it. Openbox
+// lets no hint take the minimise and maximise buttons off a window typed as
+// a dialog, so what is checked is the request, not what openbox draws.
 #include <QDialog>
 #include <QProcess>
 #include <QStringList>
@@ -91,7 +93,7 @@ struct DialogCase {
     const char* title;
 };
 
-TEST_F(DialogFrames, EveryDialogIsFramedWithATitleAndACloseButtonOnly)
+TEST_F(DialogFrames, EveryDialogAsksForATitleAndACloseButtonOnly)
 {
     const DialogCase cases[] = {
         {"about", [](QWidget* w) { return ChooseMenuItem(w, QStringLiteral("&Help"), ID_APP_ABOUT); },
@@ -117,7 +119,7 @@ TEST_F(DialogFrames, EveryDialogIsFramedWithATitleAndACloseButtonOnly)
     }
 }
 
-TEST_F(DialogFrames, AMessageBoxIsFramedAsADialog)
+TEST_F(DialogFrames, AMessageBoxAsksForTheFrameOfADialog)
 {
     // A Save to a name that is not there yet: the file dialog asks in a
     // message box whether to create it, and Escape answers No.
@@ -135,7 +137,7 @@ TEST_F(DialogFrames, AMessageBoxIsFramedAsADialog)
     ASSERT_TRUE(WaitUntil([&] { return box && box->Answered(); }, 10000));
 }
 
-TEST_F(DialogFrames, AMessageBoxWithNoMainWindowIsFramedAsADialog)
+TEST_F(DialogFrames, AMessageBoxWithNoMainWindowAsksForTheFrameOfADialog)
 {
     // Printing from the command line a file that is not there: the program
     // says so in a message box before it has any window of its own.
