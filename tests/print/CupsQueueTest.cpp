@@ -7,12 +7,11 @@
 #include <QProcess>
 #include <QThread>
 #include <chrono>
-#include <cstdlib>
-#include <cups/cups.h>
 #include <gtest/gtest.h>
 
 #include "platform/print/PrinterChoice.h"
 #include "platform/print/QueueResolution.h"
+#include "tests/print/ScopedCupsServer.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/Unavailable.h"
@@ -202,10 +201,8 @@ TEST_F(CupsQueue, MissingPrinterEndsTheProgramWithAnError)
 // gives, or the one its administrator set, as its CUPS server reports it.
 TEST_F(CupsQueue, PrintsAtTheQueuesOwnDefaultResolution)
 {
-    // This process asks the private server from here on.
-    setenv("CUPS_SERVER", server_->toUtf8().constData(), 1);
-    setenv("CUPS_SERVERROOT", ServerFolder().toUtf8().constData(), 1);
-    cupsSetServer(nullptr);
+    // This process asks the private server until the test ends.
+    const ScopedCupsServer asked(server_->toStdString(), ServerFolder().toStdString());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
     struct Setting {
