@@ -11,6 +11,9 @@ namespace platform {
 
 namespace {
 
+// The name a window's watch goes by while it is at work.
+const char* const kWatchName = "quelmar-outer-placement";
+
 QMargins FrameMarginsOf(const QWidget* window)
 {
     QWindow* handle = window->windowHandle();
@@ -38,6 +41,7 @@ public:
     DecorationWatch(QWidget* window, const QRect& outer, const QMargins& applied)
         : QObject(window), window_(window), outer_(outer), applied_(applied)
     {
+        setObjectName(QString::fromLatin1(kWatchName));
         poll_.setInterval(kPollMilliseconds);
         QObject::connect(&poll_, &QTimer::timeout, this, [this] { Check(); });
         window->installEventFilter(this);
@@ -115,6 +119,8 @@ private:
 
     void End()
     {
+        // Ended at once, though the object itself goes only later.
+        setObjectName(QString());
         poll_.stop();
         window_->removeEventFilter(this);
         deleteLater();
@@ -141,6 +147,11 @@ void PlaceOuterFrame(QWidget* window, const QRect& outer)
     // changes later.
     if (margins.isNull())
         new DecorationWatch(window, outer, margins);
+}
+
+bool OuterPlacementSettling(const QWidget* window)
+{
+    return window && window->findChild<QObject*>(QString::fromLatin1(kWatchName), Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace platform

@@ -13,4 +13,8 @@ namespace platform {
 // again once the window manager has decorated it.
 void PlaceOuterFrame(QWidget* window, const QRect& outer);
 
+// True while the placement is still being made again as the window manager
+// takes the window in: until then the window may still move.
+bool OuterPlacementSettling(const QWidget* window);
+
 }  // namespace platform

@@ -5,7 +5,7 @@
 #include <QMenuBar>
 
 #include "platform/framework/WndWidget.h"
-#include "tests/support/AppFixture.h"
+#include "tests/support/DesktopAppFixture.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Scratch.h"
 
@@ -14,29 +14,20 @@ namespace {
 
 using namespace real_input;
 
-class RealDesktop : public AppFixture {};
+class RealDesktop : public DesktopAppFixture {};
 
 TEST_F(RealDesktop, AMouseClickOnTheFileTitleOpensTheFileMenu)
 {
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    ASSERT_TRUE(WindowManagerRuns());
     ASSERT_TRUE(StartApp());
     QWidget* window = platform::WidgetOf(Frame());
-    ASSERT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
 
     auto* bar = window->findChild<QMenuBar*>();
     ASSERT_NE(bar, nullptr);
     QAction* file = bar->actions().value(0);
     ASSERT_NE(file, nullptr);
-    // On a loaded machine, right after the window first shows, a click now
-    // and then never reaches the menu bar (no press arrives at all while the
-    // window manager takes the window in): a person clicks again.
-    bool opened = false;
-    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-        ASSERT_TRUE(Click(OnScreen(bar, bar->actionGeometry(file).center())));
-        opened = WaitUntil([file] { return file->menu() && file->menu()->isVisible(); }, 3000);
-    }
-    ASSERT_TRUE(opened);
+    // One click: the frame stands where it stays (StartApp waited for that).
+    ASSERT_TRUE(Click(OnScreen(bar, bar->actionGeometry(file).center())));
+    ASSERT_TRUE(WaitUntil([file] { return file->menu() && file->menu()->isVisible(); }));
 
     const quelmar_test::ScratchFolder folder;
     EXPECT_TRUE(Screenshot(QString::fromStdString(folder / "file-menu.png")));

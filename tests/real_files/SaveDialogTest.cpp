@@ -15,7 +15,7 @@
 #include "platform/framework/WndWidget.h"
 #include "tests/real_files/HangLimit.h"
 #include "tests/real_files/ModalSteps.h"
-#include "tests/support/AppFixture.h"
+#include "tests/support/DesktopAppFixture.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Scratch.h"
 #include "view/QuelmarView.h"
@@ -41,16 +41,13 @@ QString ShotPath(const QString& name)
     return folder + QLatin1Char('/') + name;
 }
 
-class RealFiles : public AppFixture {
+class RealFiles : public DesktopAppFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        ASSERT_TRUE(WindowManagerRuns());
         ASSERT_TRUE(fs::is_directory(folder.Path()));
         fs::current_path(folder.Path());  // where the dialogs open
         ASSERT_TRUE(StartApp());
-        ASSERT_TRUE(Activate());
         view = dynamic_cast<CQuelmarView*>(View());
         ASSERT_NE(view, nullptr);
         ASSERT_TRUE(WaitUntil([this] { return view->m_dib.m_pBits != nullptr; })) << "the view never painted";

@@ -14,7 +14,7 @@
 
 #include "platform/framework/BarWidgets.h"
 #include "platform/framework/WndWidget.h"
-#include "tests/support/AppFixture.h"
+#include "tests/support/DesktopAppFixture.h"
 #include "tests/support/RealInput.h"
 
 namespace app_test {
@@ -59,23 +59,11 @@ const std::vector<Popup>& Menus()
     return menus;
 }
 
-class RealMenus : public AppFixture {
+class RealMenus : public DesktopAppFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-        ASSERT_TRUE(WindowManagerRuns());
         ASSERT_TRUE(StartApp());
-        QWidget* window = platform::WidgetOf(Frame());
-        window->activateWindow();
-        ASSERT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
-        // The frame is placed again once decorated: input aimed before that
-        // would land where the menu bar was.
-        ASSERT_TRUE(WaitUntil([window] {
-            const QMargins decoration = window->windowHandle()->frameMargins();
-            return !decoration.isNull() && window->geometry().marginsAdded(decoration) == QRect(0, 0, 1024, 768);
-        }, 20000));
-        Settle();
     }
 
     void TearDown() override
@@ -85,7 +73,7 @@ protected:
             Key("Escape");
             Settle(100);
         }
-        AppFixture::TearDown();
+        DesktopAppFixture::TearDown();
     }
 
     QMenuBar* Bar() const { return qobject_cast<QMainWindow*>(platform::WidgetOf(Frame()))->menuBar(); }

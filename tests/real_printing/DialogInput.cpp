@@ -25,8 +25,7 @@ namespace {
 
 constexpr int kPollMilliseconds = 50;
 constexpr int kActivationMilliseconds = 3000;
-constexpr int kMenuClicks = 3;
-constexpr int kMenuOpenMilliseconds = 2000;
+constexpr int kMenuOpenMilliseconds = 5000;
 
 QAction* ActionFor(const QList<QAction*>& actions, UINT command)
 {
@@ -78,20 +77,12 @@ bool ChooseMenuItem(QWidget* window, const QString& menu, UINT command)
         return false;
     }
     QMenu* items = title->menu();
-    // On a loaded machine, right after the window first shows, a click now
-    // and then never reaches the menu bar (no press arrives at all while the
-    // window manager takes the window in): a person clicks again.
-    bool opened = false;
-    for (int attempt = 0; attempt < kMenuClicks && !opened; ++attempt) {
-        opened = Click(OnScreen(bar, bar->actionGeometry(title).center())) &&
-                 WaitUntil([items] { return items->isVisible(); }, kMenuOpenMilliseconds);
-    }
-    if (!opened) {
-        ADD_FAILURE() << "the menu " << menu.toStdString() << " did not open on a click at "
-                      << OnScreen(bar, bar->actionGeometry(title).center()).x() << ","
-                      << OnScreen(bar, bar->actionGeometry(title).center()).y() << " (window active "
-                      << window->isActiveWindow() << ", at " << window->geometry().x() << "," << window->geometry().y()
-                      << ", frame at " << window->frameGeometry().x() << "," << window->frameGeometry().y() << ")";
+    const QPoint at = OnScreen(bar, bar->actionGeometry(title).center());
+    if (!Click(at) || !WaitUntil([items] { return items->isVisible(); }, kMenuOpenMilliseconds)) {
+        ADD_FAILURE() << "the menu " << menu.toStdString() << " did not open on a click at " << at.x() << ","
+                      << at.y() << " (window active " << window->isActiveWindow() << ", at " << window->geometry().x()
+                      << "," << window->geometry().y() << ", frame at " << window->frameGeometry().x() << ","
+                      << window->frameGeometry().y() << ")";
         Screenshot(ScreenshotPath(QStringLiteral("menu-did-not-open")));
         return false;
     }

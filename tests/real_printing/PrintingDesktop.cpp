@@ -40,20 +40,16 @@ void PrintingDesktop::SetUp()
 {
     if (!CupsSkipReason().isEmpty())
         SKIP_OR_FAIL_IN_CI("no private CUPS server here: " + CupsSkipReason().toStdString());
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    ASSERT_TRUE(WindowManagerRuns());
     // Nothing chosen yet in this run of the program.
     platform::print::ChosenPrinter() = {};
     ASSERT_TRUE(StartApp());
-    QWidget* window = Window();
-    ASSERT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
     // The window is painted, so the page has a picture.
     Settle(500);
 }
 
 void PrintingDesktop::TearDown()
 {
-    AppFixture::TearDown();
+    DesktopAppFixture::TearDown();
     platform::print::ChosenPrinter() = {};
 }
 

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "platform/framework/WndWidget.h"
-#include "tests/support/AppFixture.h"
+#include "tests/support/DesktopAppFixture.h"
 
 namespace platform::print {
 class PreviewPane;
@@ -29,7 +29,7 @@ struct SetupChoice {
     QString browsedName;
 };
 
-class PrintingDesktop : public app_test::AppFixture {
+class PrintingDesktop : public app_test::DesktopAppFixture {
 protected:
     void SetUp() override;
     void TearDown() override;

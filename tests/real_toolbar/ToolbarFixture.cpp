@@ -17,18 +17,12 @@ using namespace real_input;
 
 void ToolbarFixture::SetUp()
 {
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    ASSERT_TRUE(WindowManagerRuns());
     ASSERT_TRUE(StartApp());
     // The program's idle time, which its message loop would give it (the
     // tests turn the loop without waiting): buttons whose commands nobody
     // handles show disabled.
     QObject::connect(&idle_, &QTimer::timeout, [] { theApp.OnIdle(0); });
     idle_.start(50);
-    QWidget* window = platform::WidgetOf(Frame());
-    ASSERT_TRUE(WaitUntil([window] { return window->isActiveWindow(); }));
-    // The window manager has placed and decorated the frame.
-    Settle(300);
     ASSERT_NE(Bar(), nullptr);
     ASSERT_NE(Floating(), nullptr);
     ASSERT_EQ(DockedArea(), Qt::TopToolBarArea);
@@ -37,7 +31,7 @@ void ToolbarFixture::SetUp()
 void ToolbarFixture::TearDown()
 {
     idle_.stop();
-    AppFixture::TearDown();
+    DesktopAppFixture::TearDown();
 }
 
 CToolBar* ToolbarFixture::Bar() const
@@ -94,12 +88,7 @@ QRect ToolbarFixture::FloatingInside() const
     return QRect(platform::WindowOriginOnScreen(Floating()) * ratio, Floating()->size() * ratio);
 }
 
-QPoint ToolbarFixture::ScreenPoint(const QWidget* widget, QPoint local) const
-{
-    if (widget != Floating() && !Floating()->isAncestorOf(widget))
-        return OnScreen(widget, local);
-    return FloatingInside().topLeft() + widget->mapTo(Floating(), local) * Floating()->devicePixelRatioF();
-}
+QPoint ToolbarFixture::ScreenPoint(const QWidget* widget, QPoint local) const { return OnScreen(widget, local); }
 
 QPoint ToolbarFixture::Caption() const
 {

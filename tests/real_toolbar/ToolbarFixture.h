@@ -14,11 +14,11 @@
 #include "platform/frame/FloatingToolbar.h"
 #include "platform/framework/BarWidgets.h"
 #include "platform/framework/WndWidget.h"
-#include "tests/support/AppFixture.h"
+#include "tests/support/DesktopAppFixture.h"
 
 namespace app_test {
 
-class ToolbarFixture : public AppFixture {
+class ToolbarFixture : public DesktopAppFixture {
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -37,8 +37,8 @@ protected:
     // The floating window on the screen (its caption and frame its own), as
     // the display server shows it: Qt's record can lag behind.
     QRect FloatingInside() const;
-    // A point of a widget, on the screen: in the floating window, by where
-    // the server shows that window.
+    // A point of a widget, on the screen, by where the server shows its
+    // window (the frame's or the floating one's).
     QPoint ScreenPoint(const QWidget* widget, QPoint local) const;
     QPoint ScreenCentre(const QWidget* widget) const { return ScreenPoint(widget, widget->rect().center()); }
     // The frame a window manager has put around the floating window.

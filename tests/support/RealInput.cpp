@@ -6,6 +6,10 @@
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QWidget>
+#include <QWindow>
+
+#include "platform/window/OuterPlacement.h"
+#include "platform/window/WindowOnScreen.h"
 
 namespace real_input {
 namespace {
@@ -100,10 +104,33 @@ bool Release(int button) { return Xdotool({"mouseup", QString::number(button)});
 
 QPoint OnScreen(const QWidget* widget, QPoint local)
 {
-    return widget->mapToGlobal(local) * widget->devicePixelRatioF();
+    // Within the top-level window Qt places every widget itself, so its
+    // record of where the widget lies in the window holds.
+    const QWidget* window = widget->window();
+    return (platform::WindowOriginOnScreen(window) + widget->mapTo(window, local)) * widget->devicePixelRatioF();
 }
 
 QPoint CentreOf(const QWidget* widget) { return OnScreen(widget, widget->rect().center()); }
+
+::testing::AssertionResult AwaitPlaced(const QWidget* window, int milliseconds)
+{
+    auto placed = [window] {
+        return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed() &&
+               !window->windowHandle()->frameMargins().isNull() && window->isActiveWindow() &&
+               !platform::OuterPlacementSettling(window) &&
+               platform::WindowOriginOnScreen(window) == window->geometry().topLeft();
+    };
+    if (WaitUntil(placed, milliseconds))
+        return ::testing::AssertionSuccess();
+    const QPoint server = platform::WindowOriginOnScreen(window);
+    const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
+    return ::testing::AssertionFailure()
+           << "the window is not placed for input after " << milliseconds << " ms: visible " << window->isVisible()
+           << ", exposed " << (window->windowHandle() && window->windowHandle()->isExposed()) << ", decorated "
+           << !frame.isNull() << ", active " << window->isActiveWindow() << ", still being placed "
+           << platform::OuterPlacementSettling(window) << ", Qt has it at " << window->geometry().x() << ","
+           << window->geometry().y() << ", the server at " << server.x() << "," << server.y();
+}
 
 bool Screenshot(const QString& path) { return RunTurning("import", {"-window", "root", path}); }
 

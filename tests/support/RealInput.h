@@ -9,6 +9,8 @@
 // that nested loop (a timer answering the dialog) works the same way.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -42,9 +44,18 @@ bool Drag(QPoint from, QPoint to, int steps = 8, int button = 1);
 bool Press(QPoint screen, int button = 1);
 bool Release(int button = 1);
 
-// The screen point of a widget's local point, and of its centre.
+// The screen point of a widget's local point, and of its centre: from where
+// the display server shows the widget's top-level window, not from Qt's own
+// record of it, which can lag behind the window manager's moves (a click
+// aimed by that record lands beside its target).
 QPoint OnScreen(const QWidget* widget, QPoint local);
 QPoint CentreOf(const QWidget* widget);
+
+// Waits until a top-level window the window manager takes in is there for
+// input: shown, decorated, active, placed where it stays (its placement no
+// longer being made again) and where Qt has it as the server does. On
+// failure, says which of these is not so.
+::testing::AssertionResult AwaitPlaced(const QWidget* window, int milliseconds = 20000);
 
 // The whole screen as a PNG (ImageMagick's import); true when written.
 bool Screenshot(const QString& path);

@@ -1,0 +1,37 @@
+// The real application started on a desktop of its own (Xvfb with a window
+// manager), for suites that drive it by real input: StartApp returns only
+// once the frame is there for input, shown, decorated, active and placed
+// where it stays, so the first click aimed at it lands where it is aimed.
+#pragma once
+
+#include <QGuiApplication>
+
+#include "platform/framework/WndWidget.h"
+#include "tests/support/AppFixture.h"
+#include "tests/support/RealInput.h"
+
+namespace app_test {
+
+class DesktopAppFixture : public AppFixture {
+protected:
+    BOOL StartApp(std::vector<std::string> arguments = {})
+    {
+        if (QGuiApplication::platformName() != QLatin1String("xcb") || !real_input::WindowManagerRuns()) {
+            ADD_FAILURE() << "no X11 desktop with a window manager here (Qt's platform is "
+                          << QGuiApplication::platformName().toStdString() << ")";
+            return FALSE;
+        }
+        if (!AppFixture::StartApp(std::move(arguments)))
+            return FALSE;
+        QWidget* window = Frame() ? platform::WidgetOf(Frame()) : nullptr;
+        if (!window) {
+            ADD_FAILURE() << "the program started without a frame";
+            return FALSE;
+        }
+        const ::testing::AssertionResult placed = real_input::AwaitPlaced(window);
+        EXPECT_TRUE(placed);
+        return placed ? TRUE : FALSE;
+    }
+};
+
+}  // namespace app_test
