@@ -26,7 +26,11 @@ cleanup() {
 trap cleanup EXIT
 
 mkfifo "$session/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$session/display" 2>"$session/xvfb.log" &
+# -noreset: the server does not start over each time its last client leaves.
+# Otherwise the first probe below, ending before the window manager has
+# connected, resets the server under the manager's connection now and then,
+# and the manager ends ("Failed to open the display").
+Xvfb -displayfd 3 -noreset -screen 0 1024x768x24 -nolisten tcp 3>"$session/display" 2>"$session/xvfb.log" &
 server=$!
 # The server writes its display number once it accepts connections.
 number=$(timeout 30 head -n 1 "$session/display" || true)
