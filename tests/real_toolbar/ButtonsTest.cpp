@@ -19,12 +19,15 @@ protected:
     void SetUp() override
     {
         ToolbarFixture::SetUp();
-        // Every modal window that opens is noted and closed again.
+        // Every modal window that opens is noted and closed again, once the
+        // window manager has given it the focus, as a person sees it: one
+        // closed before that can leave no window with the focus at all.
         QObject::connect(&answer_, &QTimer::timeout, [this] {
             if (QWidget* modal = QApplication::activeModalWidget()) {
                 if (opened_.empty() || opened_.back() != modal->windowTitle())
                     opened_.push_back(modal->windowTitle());
-                QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
+                if (modal->isActiveWindow())
+                    QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
             }
         });
         answer_.start(50);
