@@ -11,9 +11,12 @@ namespace {
 // The three forms of the command line, which --help and every refusal show.
 std::string UsageLines(const std::string& programName)
 {
+    // One line of the text per source line, as it is printed.
+    // clang-format off
     return "Usage: " + programName + " [FILE]\n"
            "       " + programName + " /p FILE\n"
            "       " + programName + " /pt FILE PRINTER\n";
+    // clang-format on
 }
 
 // The framework's switches, which may be written with '/' as well as '-'.

@@ -39,6 +39,9 @@ protected:                                                     \
                                                                \
 private:
 
+// The opening and closing macros each hold one half of the braced table,
+// which clang-format cannot lay out: they keep their hand layout.
+// clang-format off
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                  \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
     const AFX_MSGMAP* theClass::GetThisMessageMap()                             \
@@ -54,6 +57,7 @@ private:
                                               &_messageEntries[0]};           \
         return &messageMap;                                                   \
     }
+// clang-format on
 
 // Commands.
 #define ON_COMMAND(id, memberFxn)                                                     \
