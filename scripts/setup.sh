@@ -17,6 +17,7 @@ test_packages=(
   poppler-utils imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf
   lintian desktop-file-utils appstream man-db groff-base
+  clang-format clang-tidy
 )
 
 wanted=("${build_packages[@]}")
