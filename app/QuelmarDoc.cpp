@@ -12,10 +12,7 @@ BOOL CQuelmarDoc::OnNewDocument()
     return TRUE;
 }
 
-void CQuelmarDoc::Serialize(CArchive& ar)
+void CQuelmarDoc::Serialize(CArchive& /*ar*/)
 {
-    // The document reads and writes no bytes either way.
-    if (ar.IsStoring()) {
-    } else {
-    }
+    // The document reads and writes no bytes, storing or loading.
 }

@@ -55,5 +55,5 @@ public:                                                 \
     QUELMAR_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
 #define IMPLEMENT_DYNCREATE(class_name, base_class_name)                             \
-    CObject* class_name::CreateObject() { return new class_name; }                   \
+    CObject* class_name::CreateObject() { return new (class_name); }                 \
     QUELMAR_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, &class_name::CreateObject)

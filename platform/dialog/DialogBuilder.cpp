@@ -99,7 +99,7 @@ QWidget* MakeControl(QDialog& dialog, const res::DialogItem& item, const std::fu
 
 }  // namespace
 
-void BuildDialog(QDialog& dialog, const res::DialogTemplate& dialogTemplate, std::function<void(int)> onCommand)
+void BuildDialog(QDialog& dialog, const res::DialogTemplate& dialogTemplate, const std::function<void(int)>& onCommand)
 {
     const QFont font = TemplateFont(dialogTemplate);
     dialog.setFont(font);

@@ -32,6 +32,6 @@ QFont TemplateFont(const res::DialogTemplate& dialogTemplate);
 
 // Fills `dialog` with the template's caption, size and controls. A push
 // button calls `onCommand` with its id when clicked.
-void BuildDialog(QDialog& dialog, const res::DialogTemplate& dialogTemplate, std::function<void(int)> onCommand);
+void BuildDialog(QDialog& dialog, const res::DialogTemplate& dialogTemplate, const std::function<void(int)>& onCommand);
 
 }  // namespace platform::dialog

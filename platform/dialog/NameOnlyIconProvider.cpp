@@ -17,7 +17,7 @@ QIcon NameOnlyIconProvider::icon(const QFileInfo& info) const
         return icon(Drive);
     if (info.isDir())
         return icon(Folder);
-    const QIcon plain = icon(File);
+    QIcon plain = icon(File);
     if (!info.isFile())
         return plain;
     return QIcon::fromTheme(TypeByName(info.fileName()).iconName(), plain);

@@ -26,14 +26,14 @@ constexpr std::size_t kSmallestKeptBlock = 1u << 20;
 
 // The scrubber clears a block a slice at a time, and between slices looks
 // whether a whole-window loop has started.
-constexpr std::size_t kScrubSlice = 256 * 1024;
+constexpr std::size_t kScrubSlice = std::size_t{256} * 1024;
 constexpr auto kGiveWayPause = std::chrono::microseconds(100);
 
 // Zeroes a whole window's worth of bytes on the caller, in bands as the row
 // loops run: the caller is waiting for the block.
 void ZeroInBands(void* data, std::size_t size)
 {
-    constexpr std::size_t kBand = 64 * 1024;
+    constexpr std::size_t kBand = std::size_t{64} * 1024;
     const int bands = static_cast<int>((size + kBand - 1) / kBand);
     auto* bytes = static_cast<unsigned char*>(data);
     ForEachRowBand(bands, size, [&](int first, int end) {

@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QPaintDevice>
 #include <QPainter>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 
@@ -66,7 +67,7 @@ COLORREF GreyOf(COLORREF color)
 int DefaultFontPixelHeight(int dotsPerInch)
 {
     QFont font = DefaultPrinterFont(nullptr);
-    font.setPixelSize(static_cast<int>(kDefaultFontPoints * dotsPerInch / 72.0 + 0.5));
+    font.setPixelSize(static_cast<int>(std::lround(kDefaultFontPoints * dotsPerInch / 72.0)));
     return QFontMetrics(font).height();
 }
 

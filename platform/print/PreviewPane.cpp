@@ -32,7 +32,7 @@ std::pair<QString, QString> ClosePromptAndTip()
     if (!text.LoadString(AFX_IDS_PREVIEW_CLOSE))
         return {QStringLiteral("Close print preview mode"), QStringLiteral("Cancel Preview")};
     const QString all = QString::fromStdString(text.Str());
-    const int split = all.indexOf(QLatin1Char('\n'));
+    const qsizetype split = all.indexOf(QLatin1Char('\n'));
     if (split < 0)
         return {all, all};
     return {all.left(split), all.mid(split + 1)};

@@ -29,7 +29,7 @@ std::vector<std::uint8_t> AlphaChannel(const DibHeader& header, std::span<const 
     alpha.reserve(static_cast<std::size_t>(header.width) * rows);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < header.width; ++x)
-            alpha.push_back(bits[static_cast<std::size_t>(rows - 1 - y) * header.rowStride + x * 4u + 3]);
+            alpha.push_back(bits[static_cast<std::size_t>(rows - 1 - y) * header.rowStride + static_cast<std::size_t>(x) * 4 + 3]);
     return alpha;
 }
 
