@@ -41,12 +41,14 @@ private:
 
 // The opening and closing macros each hold one half of the braced table,
 // which clang-format cannot lay out: they keep their hand layout.
+// ThisClass names the class to the entries' macros; a map without entries
+// leaves it unused.
 // clang-format off
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                  \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
     const AFX_MSGMAP* theClass::GetThisMessageMap()                             \
     {                                                                           \
-        using ThisClass = theClass;                                             \
+        using ThisClass [[maybe_unused]] = theClass;                            \
         using TheBaseClass = baseClass;                                         \
         static const AFX_MSGMAP_ENTRY _messageEntries[] = {
 

@@ -96,16 +96,18 @@ TEST_P(SaveModifiedCases, AsksUnderTheTitleAndDoesWhatTheAnswerSays)
         EXPECT_EQ(boxes.shown.front().type & MB_TYPEMASK, static_cast<UINT>(MB_YESNOCANCEL));
     }
     EXPECT_EQ(shown.size(), !c.modified ? 0u : c.dialog == Dialog::ChoosesANameTooLong ? 2u : 1u);
-    if (c.dialog == Dialog::ChoosesANameTooLong && shown.size() == 2)
+    if (c.dialog == Dialog::ChoosesANameTooLong && shown.size() == 2) {
         EXPECT_NE(shown[1].find(tooLong), std::string::npos) << shown[1];
+    }
     EXPECT_EQ(dialog.requests.size(), c.dialog == Dialog::NotAsked ? 0u : 1u);
     if (!dialog.requests.empty()) {
         EXPECT_FALSE(dialog.requests[0].openFile);
         EXPECT_EQ(dialog.requests[0].initialName, title);
     }
     EXPECT_EQ(document_->IsModified() != FALSE, c.modifiedAfter);
-    if (c.fromFile)
+    if (c.fromFile) {
         EXPECT_EQ(fs::file_size(folder_ / "kept.qlm"), c.keptRewritten ? 0u : 7u);
+    }
     EXPECT_EQ(fs::exists(folder_ / "chosen.qlm"), c.chosenWritten);
     if (c.chosenWritten) {
         EXPECT_EQ(document_->GetPathName().Str(), folder_ / "chosen.qlm");

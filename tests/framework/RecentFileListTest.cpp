@@ -62,10 +62,12 @@ TEST(RecentFileList, GarbageSettingsLoadWithoutACrash)
             EXPECT_FALSE(entry.empty()) << i;
             EXPECT_LE(entry.size(), platform::RecentFileList::kMaxPathBytes) << i;
         }
-        if (i == 1)
+        if (i == 1) {
             EXPECT_EQ(list.Entries(), (std::vector<std::string>{"/ok", "/fine"}));
-        if (i == 2 || i == 3)
+        }
+        if (i == 2 || i == 3) {
             EXPECT_EQ(list.Entries(), (std::vector<std::string>{"/kept"}));
+        }
     }
 }
 

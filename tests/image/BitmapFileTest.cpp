@@ -122,8 +122,9 @@ TEST(BitmapFile, ImagesWithoutPixelsGiveThe54ByteHeaders)
     };
     for (const Case& c : cases) {
         CDibImage image;
-        if (c.create)
+        if (c.create) {
             EXPECT_FALSE(image.Create(c.width, c.height)) << c.what;
+        }
         RecordingFile file;
         image.WriteBitmapFile(&file);
         EXPECT_EQ(file.writes.size(), 4u) << c.what;

@@ -77,11 +77,11 @@ std::vector<RecordedCall> ExpectedCalls(const PageCase& c)
     };
     auto append = [&](std::vector<RecordedCall> more) { calls.insert(calls.end(), more.begin(), more.end()); };
     append(image({40, 160, 2440, 1960}));
-    calls.push_back(TextWritten{40, 1960, "Medium Size", kCaptionColour});
+    calls.emplace_back(TextWritten{40, 1960, "Medium Size", kCaptionColour});
     append(image({500, 2040, 2100, 3240}));
-    calls.push_back(TextWritten{40, 3260, "Orignal Size", kCaptionColour});
+    calls.emplace_back(TextWritten{40, 3260, "Orignal Size", kCaptionColour});
     append(image({1000, 3400, 1000 + c.width, 3400 + c.height}));
-    calls.push_back(TextColorSet{c.colourBefore, kCaptionColour});
+    calls.emplace_back(TextColorSet{c.colourBefore, kCaptionColour});
     return calls;
 }
 

@@ -157,8 +157,9 @@ TEST_F(RealFiles, BothReplaceQuestionsAnswerNoToTheEnterKey)
             ASSERT_TRUE(Type(QString::fromStdString(folder / c.typed)));
             ASSERT_TRUE(Key("Return"));
             // Answered No, the dialog's own question leaves it open.
-            if (c.questionsBefore == 0)
+            if (c.questionsBefore == 0) {
                 ASSERT_TRUE(Key("Escape"));
+            }
         }};
         for (int i = 0; i < c.questionsBefore; ++i)
             steps.push_back([](QWidget&) { ASSERT_TRUE(Key("Return")); });

@@ -66,10 +66,9 @@ std::vector<std::uint8_t> EditEmbeddedResources(
 {
     const std::optional<platform::res::ResourceFile> file =
         platform::res::ResourceFile::Parse(QuelmarEmbeddedResources());
-    std::vector<std::uint8_t> out;
     // The leading empty entry that marks the format.
     const std::uint8_t marker[32] = {0, 0, 0, 0, 0x20, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0};
-    out.insert(out.end(), std::begin(marker), std::end(marker));
+    std::vector<std::uint8_t> out(std::begin(marker), std::end(marker));
     if (!file)
         return out;
     for (const platform::res::ResourceEntry& entry : file->Entries()) {
