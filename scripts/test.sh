@@ -5,7 +5,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh --tests
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# In CI (CI=true) any warning in the project's own code fails the build.
+werror=OFF
+[[ ${CI:-} == true ]] && werror=ON
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELMAR_WERROR="$werror"
 cmake --build build
 export QT_QPA_PLATFORM=offscreen EGL_PLATFORM=surfaceless
 # The suites' settings and printer choices go to a scratch home, not the user's.

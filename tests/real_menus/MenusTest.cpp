@@ -163,8 +163,9 @@ TEST_F(RealMenus, AltAndTheLetterOpenEachMenuAndTheArrowsWalkEveryItem)
         // while it is, and otherwise not.
         std::vector<std::vector<QImage>> looks;
         for (std::size_t i = 0; i < popup.items.size(); ++i) {
-            if (i > 0)
+            if (i > 0) {
                 ASSERT_TRUE(Key("Down"));
+            }
             EXPECT_TRUE(Highlighted(menu, popup.items[i])) << popup.title << " item " << i;
             Settle(50);
             looks.emplace_back();
