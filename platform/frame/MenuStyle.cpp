@@ -11,9 +11,10 @@ namespace {
 // A colour part of the way from `from` to `to`.
 QColor Between(const QColor& from, const QColor& to, double part)
 {
-    return QColor::fromRgbF(from.redF() + (to.redF() - from.redF()) * part,
-                            from.greenF() + (to.greenF() - from.greenF()) * part,
-                            from.blueF() + (to.blueF() - from.blueF()) * part);
+    // Qt's channels are floats; the mix is computed in double.
+    const auto mix = [part](float a, float b) { return static_cast<float>(a + (b - a) * part); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()));
 }
 
 }  // namespace

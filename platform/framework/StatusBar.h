@@ -36,4 +36,6 @@ private:
     std::vector<UINT> m_paneIds;
     std::unique_ptr<platform::StatusBarPanes> m_panes;  // the widgets, parallel to m_paneIds
     std::vector<CString> m_indicatorTexts;
+    // As for the tool bar: a plain window's Create stays out of reach.
+    using CControlBar::Create;
 };

@@ -41,4 +41,7 @@ private:
     std::vector<UINT> m_itemIds;  // one per item of the bar's widget, 0 for a separator
     // Owned by the frame's main window, as a child of it.
     platform::frame::FloatingToolbar* m_pFloating = nullptr;
+    // A window's own Create would make a plain window, not a bar: it stays
+    // out of reach.
+    using CControlBar::Create;
 };
