@@ -74,10 +74,11 @@ TEST_F(FloatingToolbar, TheWindowFollowsThePointerAllTheWay)
         ASSERT_TRUE(MoveTo(at));
         // Near the grip the pointer is still over the bar's own edge; from
         // there on the window is under it at every step.
-        if (step >= 2)
+        if (step >= 2) {
             EXPECT_TRUE(WaitUntil([&] { return Floating()->isVisible() && FloatingInside().contains(at); },
                                   2000))
                 << "step " << step;
+        }
     }
     // The docked bar keeps its place until the drop.
     EXPECT_FALSE(Docked()->isHidden());
