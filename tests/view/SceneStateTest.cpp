@@ -181,6 +181,26 @@ TEST(SceneStateTest, EachResizeSetsTheSquareFrustumAndTheClientViewport)
     }
 }
 
+// What a paint sets anew, set otherwise in the view's context, so that a
+// paint is seen to set it rather than find it: every paint starts the same
+// whatever came before.
+void UnsettleWhatAPaintSets(ViewWindow& view)
+{
+    ContextReading current(view);
+    ASSERT_TRUE(current.Ok());
+    glShadeModel(GL_FLAT);
+    glDisable(GL_DEPTH_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.0f);
+    const GLfloat odd[] = {0.7f, 0.6f, 0.5f, 0.4f};
+    for (GLenum parameter : {GL_AMBIENT, GL_DIFFUSE, GL_SPECULAR, GL_EMISSION})
+        glMaterialfv(GL_FRONT, parameter, odd);
+    glMaterialf(GL_FRONT, GL_SHININESS, 64.0f);
+    glMatrixMode(GL_MODELVIEW);
+    glTranslatef(0.5f, -0.25f, 1.0f);
+    glRotated(20.0, 0.0, 1.0, 0.0);
+    glMatrixMode(GL_PROJECTION);
+}
+
 void ExpectMaterial(const Material& actual, const scene::Rgba& ambient, const scene::Rgba& diffuse,
                     const scene::Rgba& specular, const scene::Rgba& emission, GLfloat shininess,
                     const std::string& what)
@@ -192,9 +212,10 @@ void ExpectMaterial(const Material& actual, const scene::Rgba& ambient, const sc
     EXPECT_EQ(actual.shininess, shininess) << what << " shininess";
 }
 
-// Two paints, each drawing the three shapes anew: every one with its own
-// quadric settings and arguments, its material on the front face, and the
-// modelview matrix that the scene's steps give it.
+// Two paints, the first in a fresh context, the second after the state it
+// sets was changed: each draws every shape with its own quadric settings and
+// arguments, its material on the front face, and the modelview matrix that
+// the scene's steps give it.
 TEST(SceneStateTest, EveryPaintDrawsEachShapeWithItsMaterialQuadricAndPlace)
 {
     ViewWindow view(160, 120);
@@ -202,6 +223,7 @@ TEST(SceneStateTest, EveryPaintDrawsEachShapeWithItsMaterialQuadricAndPlace)
     view.Resize(160, 120);
     SceneRecorder recorder;
     view.Paint();
+    UnsettleWhatAPaintSets(view);
     view.Paint();
 
     const std::vector<scene::ShapeRow>& shapes = scene::Shapes();
@@ -236,11 +258,12 @@ TEST(SceneStateTest, EveryPaintDrawsEachShapeWithItsMaterialQuadricAndPlace)
     EXPECT_TRUE(Near(recorder.modelviewPopped.back(), Apply(end, scene::AfterTheShapes())));
 }
 
-TEST(SceneStateTest, APaintLeavesItsSwitchesAndTheIdentityModelview)
+TEST(SceneStateTest, APaintSetsItsSwitchesAndLeavesTheIdentityModelview)
 {
     ViewWindow view(160, 120);
     ASSERT_TRUE(view.Created());
     view.Resize(160, 120);
+    UnsettleWhatAPaintSets(view);
     view.Paint();
     ContextReading current(view);
     ASSERT_TRUE(current.Ok());

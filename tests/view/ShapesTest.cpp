@@ -92,48 +92,55 @@ double Radial(const Vertex& v, char axis)
     return axis == 'y' ? std::hypot(v.x, v.z) : std::hypot(v.x, v.y);
 }
 
+// The scene's sizes first, then others: each routine draws the size it is given.
 TEST_F(ShapesTest, WireSphereIsLinesOnTheSphere)
 {
-    const Feedback drawn = Record([] { DrawWireSphere(1.0); });
-    EXPECT_EQ(drawn.polygons, 0);
-    EXPECT_GT(drawn.lines, 16 * 16);
-    for (const Vertex& v : drawn.vertices)
-        EXPECT_NEAR(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z), 1.0, 2e-3);
-    // Poles on z.
-    const auto [low, high] = std::minmax_element(drawn.vertices.begin(), drawn.vertices.end(),
-                                                 [](const Vertex& a, const Vertex& b) { return a.z < b.z; });
-    EXPECT_NEAR(low->z, -1.0, 2e-3);
-    EXPECT_NEAR(high->z, 1.0, 2e-3);
+    for (const double radius : {1.0, 0.5}) {
+        const Feedback drawn = Record([radius] { DrawWireSphere(radius); });
+        EXPECT_EQ(drawn.polygons, 0);
+        EXPECT_GT(drawn.lines, 16 * 16);
+        for (const Vertex& v : drawn.vertices)
+            EXPECT_NEAR(std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z), radius, 2e-3);
+        // Poles on z.
+        const auto [low, high] = std::minmax_element(drawn.vertices.begin(), drawn.vertices.end(),
+                                                     [](const Vertex& a, const Vertex& b) { return a.z < b.z; });
+        EXPECT_NEAR(low->z, -radius, 2e-3);
+        EXPECT_NEAR(high->z, radius, 2e-3);
+    }
 }
 
 TEST_F(ShapesTest, SolidCylinderIsAnOpenTubeDownTheYAxis)
 {
-    const Feedback drawn = Record([] { DrawSolidCylinder(0.1, 3.0); });
-    ASSERT_GT(drawn.polygons, 0);
-    double lowest = 10, highest = -10;
-    for (const Vertex& v : drawn.vertices) {
-        // Every vertex on the mantle: an end disc would bring its centre.
-        EXPECT_NEAR(Radial(v, 'y'), 0.1, 2e-3);
-        lowest = std::min(lowest, v.y);
-        highest = std::max(highest, v.y);
+    for (const auto [radius, height] : {std::pair{0.1, 3.0}, std::pair{0.3, 1.5}}) {
+        const Feedback drawn = Record([radius, height] { DrawSolidCylinder(radius, height); });
+        ASSERT_GT(drawn.polygons, 0);
+        double lowest = 10, highest = -10;
+        for (const Vertex& v : drawn.vertices) {
+            // Every vertex on the mantle: an end disc would bring its centre.
+            EXPECT_NEAR(Radial(v, 'y'), radius, 2e-3);
+            lowest = std::min(lowest, v.y);
+            highest = std::max(highest, v.y);
+        }
+        EXPECT_NEAR(highest, 1.0, 2e-3);
+        EXPECT_NEAR(lowest, 1.0 - height, 2e-3);
     }
-    EXPECT_NEAR(highest, 1.0, 2e-3);
-    EXPECT_NEAR(lowest, -2.0, 2e-3);
 }
 
 TEST_F(ShapesTest, SolidConeIsOpenWithItsApexUpZ)
 {
-    const Feedback drawn = Record([] { DrawSolidCone(0.4, 0.8); });
-    ASSERT_GT(drawn.polygons, 0);
-    double highest = -10;
-    for (const Vertex& v : drawn.vertices) {
-        // On the mantle, radius shrinking linearly to the apex: a base disc
-        // would bring vertices inside the base circle at z = 0.
-        EXPECT_NEAR(Radial(v, 'z'), 0.4 * (1.0 - v.z / 0.8), 2e-3);
-        EXPECT_GE(v.z, -2e-3);
-        highest = std::max(highest, v.z);
+    for (const auto [radius, height] : {std::pair{0.4, 0.8}, std::pair{0.2, 1.2}}) {
+        const Feedback drawn = Record([radius, height] { DrawSolidCone(radius, height); });
+        ASSERT_GT(drawn.polygons, 0);
+        double highest = -10;
+        for (const Vertex& v : drawn.vertices) {
+            // On the mantle, radius shrinking linearly to the apex: a base disc
+            // would bring vertices inside the base circle at z = 0.
+            EXPECT_NEAR(Radial(v, 'z'), radius * (1.0 - v.z / height), 2e-3);
+            EXPECT_GE(v.z, -2e-3);
+            highest = std::max(highest, v.z);
+        }
+        EXPECT_NEAR(highest, height, 2e-3);
     }
-    EXPECT_NEAR(highest, 0.8, 2e-3);
 }
 
 TEST_F(ShapesTest, EachShapeLeavesTheModelviewMatrixAsFound)

@@ -1,0 +1,190 @@
+#!/usr/bin/env python3
+"""Changes the program one value or call at a time and runs the suites on
+each change, to find what no test would notice.
+
+    python3 scripts/mutants.py LIST [--only ID...] [--keep DIR]
+
+LIST holds the changes, each a name and one or more edits:
+
+    = frustum near                                   the change's name
+    @ view/Scene.cpp                                 the file, from the checkout's top
+    - glFrustum(-1.0, 1.0, -1.0, 1.0, 2.0, 7.0);     text found once in it
+    + glFrustum(-1.0, 1.0, -1.0, 1.0, 2.1, 7.0);     its replacement ("+" alone: nothing)
+
+A line "| more" after "-" or "+" continues that text on a new line; "-2 text"
+picks the second of several occurrences; "#" lines are comments.
+
+The checkout itself is never touched: its files (tracked and untracked, as
+git lists them) are copied into a scratch folder, built there once, and each
+change is made, built, run and undone there. A change is killed when a suite
+fails (or a test program fails its listing at build time), survives when all
+pass, and is stillborn when it does not compile. The summary names, for each
+change, the tests that failed.
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+JOBS = "6"
+# The soak suite repeats whole cycles for memory use; it checks no value.
+EXCLUDE = "^Soak\\."
+
+
+def read_changes(path):
+    changes, file, edit, last = [], None, None, None
+    for number, line in enumerate(open(path, encoding="utf-8"), 1):
+        line = line.rstrip("\n")
+        if not line.strip() or line.startswith("#"):
+            continue
+        if line.startswith("= "):
+            changes.append({"name": line[2:].strip(), "edits": [], "line": number})
+        elif line.startswith("@ ") and changes:
+            file = line[2:].strip()
+        elif re.match(r"^-\d* ", line) and file:
+            tag, text = line.split(" ", 1)
+            edit, last = {"file": file, "occurrence": int(tag[1:] or "1"), "from": text}, "from"
+        elif line.startswith("+") and edit is not None and last == "from":
+            edit["to"], last = line[2:], "to"
+            changes[-1]["edits"].append(edit)
+        elif line.startswith("|") and last:
+            edit[last] += "\n" + line[2:]
+        else:
+            sys.exit(f"{path}:{number}: cannot read {line!r}")
+    return changes
+
+
+def copy_checkout(scratch):
+    listed = subprocess.run(["git", "ls-files", "-co", "--exclude-standard", "-z"], cwd=TOP, check=True,
+                            capture_output=True).stdout.decode().split("\0")
+    for relative in filter(None, listed):
+        source = os.path.join(TOP, relative)
+        if not os.path.isfile(source):
+            continue
+        target = os.path.join(scratch, relative)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        if os.path.exists(target) and os.path.getmtime(target) == os.path.getmtime(source):
+            continue
+        shutil.copy2(source, target)
+
+
+def environment(scratch):
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", EGL_PLATFORM="surfaceless",
+               XDG_CONFIG_HOME=os.path.join(scratch, "config"), XDG_RUNTIME_DIR=os.path.join(scratch, "runtime"))
+    os.makedirs(env["XDG_CONFIG_HOME"], exist_ok=True)
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700, exist_ok=True)
+    return env
+
+
+def build(scratch, env):
+    result = subprocess.run(["cmake", "--build", "build", "-j", JOBS], cwd=scratch, env=env, capture_output=True,
+                            text=True)
+    output = result.stdout + result.stderr
+    if result.returncode == 0:
+        return "built", output
+    return ("stillborn" if re.search(r"error:|undefined reference", output) else "listing failed"), output
+
+
+def run_suites(scratch, env):
+    result = subprocess.run(["ctest", "--test-dir", "build", "-j", JOBS, "--timeout", "120", "-E", EXCLUDE],
+                            cwd=scratch, env=env, capture_output=True, text=True)
+    # Names of parameterised cases carry their parameter after "  # ".
+    failed = [name.split("  # ")[0] for name in
+              re.findall(r"^\s*\d+ - (.+?) \([^()]*\)$", result.stdout, re.MULTILINE)]
+    return result.returncode == 0, failed
+
+
+def apply(scratch, change):
+    """Makes the change's edits; gives the files' earlier texts, or None
+    (having made no edit) when some text is not where the list says."""
+    originals = {}
+    for edit in change["edits"]:
+        path = os.path.join(scratch, edit["file"])
+        text = open(path, encoding="utf-8").read()
+        pieces = text.split(edit["from"])
+        k = edit["occurrence"]
+        if len(pieces) - 1 < k or (k == 1 and len(pieces) != 2):
+            restore(scratch, originals)
+            return None
+        originals.setdefault(edit["file"], text)
+        open(path, "w", encoding="utf-8").write(edit["from"].join(pieces[:k]) + edit["to"] +
+                                                 edit["from"].join(pieces[k:]))
+    return originals
+
+
+def restore(scratch, originals):
+    for file, text in originals.items():
+        open(os.path.join(scratch, file), "w", encoding="utf-8").write(text)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("list")
+    parser.add_argument("--only", nargs="*", default=None, help="names of the changes to try")
+    parser.add_argument("--keep", help="a scratch folder to make or to bring up to date, and to keep afterwards")
+    args = parser.parse_args()
+    changes = read_changes(args.list)
+    if args.only:
+        changes = [c for c in changes if c["name"] in args.only]
+
+    scratch = args.keep or tempfile.mkdtemp(prefix="quelmar-mutants-")
+    os.makedirs(scratch, exist_ok=True)
+    env = environment(scratch)
+    configured = os.path.exists(os.path.join(scratch, "build", "build.ninja"))
+    # Copies keep their files' times, so a kept folder rebuilds only what changed.
+    copy_checkout(scratch)
+    if not configured:
+        subprocess.run(["cmake", "-S", ".", "-B", "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
+                        "-DQUELMAR_BUILD_BENCH=OFF"], cwd=scratch, env=env, check=True, capture_output=True)
+    state, output = build(scratch, env)
+    if state != "built":
+        sys.exit("the unchanged copy does not build:\n" + output[-3000:])
+    passed, failed = run_suites(scratch, env)
+    if not passed:
+        sys.exit("the unchanged copy fails: " + " ".join(failed))
+    print(f"scratch copy: {scratch}", flush=True)
+
+    results = []
+    for change in changes:
+        started = time.monotonic()
+        original = apply(scratch, change)
+        if original is None:
+            results.append((change, "not found", []))
+            print(f"NOT FOUND  {change['name']}", flush=True)
+            continue
+        try:
+            state, output = build(scratch, env)
+            if state == "built":
+                passed, failed = run_suites(scratch, env)
+                state = "survived" if passed else "killed"
+            elif state == "listing failed":
+                state, failed = "killed", ["(a test program failed its listing)"]
+            else:
+                failed = []
+        finally:
+            restore(scratch, original)
+        results.append((change, state, failed))
+        shown = ", ".join(failed[:4]) + (f" and {len(failed) - 4} more" if len(failed) > 4 else "")
+        print(f"{state.upper():10} {change['name']} ({time.monotonic() - started:.0f} s): {shown}", flush=True)
+
+    build(scratch, env)
+    counts = {}
+    for _, state, _ in results:
+        counts[state] = counts.get(state, 0) + 1
+    print("\n" + ", ".join(f"{n} {s}" for s, n in sorted(counts.items())))
+    for change, state, _ in results:
+        if state in ("survived", "not found"):
+            print(f"  {state}: {change['name']} (list line {change['line']})")
+    if not args.keep:
+        shutil.rmtree(scratch, ignore_errors=True)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
