@@ -5,6 +5,7 @@
 
 #include "platform/core/DisplaySetting.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gl/PixelFormatRequests.h"
 #include "platform/gl/PixelFormatTable.h"
 #include "platform/seams/CallTrace.h"
 #include "platform/window/WindowHandle.h"
@@ -24,14 +25,18 @@ HWND WindowOf(HDC hdc)
 int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
 {
     platform::seams::TraceCall("ChoosePixelFormat");
+    if (ppfd)
+        platform::gl::NoteChoiceRequest(*ppfd);
     if (!WindowOf(hdc) || !ppfd)
         return 0;
     return platform::gl::ClosestPixelFormat(*ppfd, platform::gl::DisplayColorDepth());
 }
 
-BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR*)
+BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR* ppfd)
 {
     platform::seams::TraceCall("SetPixelFormat");
+    if (ppfd)
+        platform::gl::NoteSetRequest(*ppfd);
     HWND hwnd = WindowOf(hdc);
     if (!hwnd || hwnd->pixelFormat != 0 || !platform::gl::PixelFormatAt(format))
         return FALSE;

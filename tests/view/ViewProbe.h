@@ -8,6 +8,7 @@ namespace quelmar_test {
 
 class ViewProbe : public CQuelmarView {
 public:
+    using CQuelmarView::CreateRGBPalette;
     using CQuelmarView::DrawScene;
     using CQuelmarView::GetThisMessageMap;
     using CQuelmarView::OnDraw;

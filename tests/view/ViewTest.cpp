@@ -6,12 +6,14 @@
 #include <QWidget>
 #include <algorithm>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/core/DisplaySetting.h"
 #include "platform/gdi/GdiObject.h"
 #include "platform/gl/EglDisplay.h"
 #include "platform/gl/OpenGL.h"
+#include "platform/gl/PixelFormatRequests.h"
 #include "platform/gl/PixelFormatTable.h"
 #include "platform/seams/CallTrace.h"
 #include "platform/window/WindowHandle.h"
@@ -47,9 +49,42 @@ private:
 
 using Calls = std::vector<std::string>;
 
-// Creation, then the first size message the window's widget sends.
+using Fields = std::vector<std::pair<std::string, unsigned>>;
+
+// The pixel-format request the view passes, every field of it.
+const Fields kViewRequest = {
+    {"nSize", 40}, {"nVersion", 1}, {"dwFlags", 0x25}, {"iPixelType", 0}, {"cColorBits", 24},
+    {"cRedBits", 0}, {"cRedShift", 0}, {"cGreenBits", 0}, {"cGreenShift", 0}, {"cBlueBits", 0},
+    {"cBlueShift", 0}, {"cAlphaBits", 0}, {"cAlphaShift", 0}, {"cAccumBits", 0}, {"cAccumRedBits", 0},
+    {"cAccumGreenBits", 0}, {"cAccumBlueBits", 0}, {"cAccumAlphaBits", 0}, {"cDepthBits", 32}, {"cStencilBits", 0},
+    {"cAuxBuffers", 0}, {"iLayerType", 0}, {"bReserved", 0}, {"dwLayerMask", 0}, {"dwVisibleMask", 0},
+    {"dwDamageMask", 0},
+};
+
+Fields FieldsOf(const std::optional<PIXELFORMATDESCRIPTOR>& request)
+{
+    if (!request)
+        return {};
+    const PIXELFORMATDESCRIPTOR& r = *request;
+    return {
+        {"nSize", r.nSize}, {"nVersion", r.nVersion}, {"dwFlags", r.dwFlags}, {"iPixelType", r.iPixelType},
+        {"cColorBits", r.cColorBits}, {"cRedBits", r.cRedBits}, {"cRedShift", r.cRedShift},
+        {"cGreenBits", r.cGreenBits}, {"cGreenShift", r.cGreenShift}, {"cBlueBits", r.cBlueBits},
+        {"cBlueShift", r.cBlueShift}, {"cAlphaBits", r.cAlphaBits}, {"cAlphaShift", r.cAlphaShift},
+        {"cAccumBits", r.cAccumBits}, {"cAccumRedBits", r.cAccumRedBits}, {"cAccumGreenBits", r.cAccumGreenBits},
+        {"cAccumBlueBits", r.cAccumBlueBits}, {"cAccumAlphaBits", r.cAccumAlphaBits}, {"cDepthBits", r.cDepthBits},
+        {"cStencilBits", r.cStencilBits}, {"cAuxBuffers", r.cAuxBuffers}, {"iLayerType", r.iLayerType},
+        {"bReserved", r.bReserved}, {"dwLayerMask", r.dwLayerMask}, {"dwVisibleMask", r.dwVisibleMask},
+        {"dwDamageMask", r.dwDamageMask},
+    };
+}
+
+// Creation, then the first size message the window's widget sends. The
+// request is read as the calls were given it: the formats on offer are few,
+// and many requests choose the same one.
 TEST(ViewTest, CreationSetsTheFormatAndMakesAContextCurrentOnlyForTheLight)
 {
+    platform::gl::ForgetPixelFormatRequests();
     Trace trace;
     ViewWindow view(320, 240);
     ASSERT_TRUE(view.Created());
@@ -62,6 +97,8 @@ TEST(ViewTest, CreationSetsTheFormatAndMakesAContextCurrentOnlyForTheLight)
                           "wglMakeCurrent", "wglMakeCurrent NULL"}),
               (Calls{"ChoosePixelFormat", "SetPixelFormat", "DescribePixelFormat", "wglCreateContext",
                      "wglMakeCurrent", "wglMakeCurrent NULL", "wglMakeCurrent", "wglMakeCurrent NULL"}));
+    EXPECT_EQ(FieldsOf(platform::gl::LastChoiceRequest()), kViewRequest);
+    EXPECT_EQ(FieldsOf(platform::gl::LastSetRequest()), kViewRequest);
 }
 
 TEST(ViewTest, ResizeAndPaintReleaseTheContextBeforeReturning)
@@ -115,9 +152,13 @@ TEST(ViewTest, ZeroSizedClientAreaGivesThatViewportAndNoError)
     }
 }
 
+// Neither at creation nor when asked for one outright: the window's format
+// does not need a palette.
 TEST(ViewTest, TrueColourBuildsNoPalette)
 {
     ViewWindow view(64, 64);
+    EXPECT_EQ(view->m_cPalette.GetSafeHandle(), nullptr);
+    view->CreateRGBPalette();
     EXPECT_EQ(view->m_cPalette.GetSafeHandle(), nullptr);
 }
 
@@ -300,6 +341,24 @@ TEST(ViewTest, IsMadeByItsRuntimeClassEmpty)
     EXPECT_EQ(view->m_hrc, nullptr);
     EXPECT_EQ(view->m_pDC, nullptr);
     EXPECT_EQ(view->m_cPalette.GetSafeHandle(), nullptr);
+}
+
+// The view asks for no style, extended style or window class of its own:
+// what its PreCreateWindow answers and leaves is the base class's.
+TEST(ViewTest, PreCreateWindowLeavesTheParametersToTheBase)
+{
+    quelmar_test::ViewProbe view;
+    auto fields = [](const CREATESTRUCT& cs) {
+        return std::tuple(cs.lpCreateParams, cs.hInstance, cs.hMenu, cs.hwndParent, cs.cy, cs.cx, cs.y, cs.x, cs.style,
+                          cs.lpszName, cs.lpszClass, cs.dwExStyle);
+    };
+    CREATESTRUCT asked;
+    asked.style = WS_CHILD | WS_VISIBLE;
+    asked.cx = 64;
+    asked.cy = 48;
+    CREATESTRUCT byBase = asked;
+    EXPECT_EQ(view.PreCreateWindow(asked), view.CView::PreCreateWindow(byBase));
+    EXPECT_EQ(fields(asked), fields(byBase));
 }
 
 }  // namespace
