@@ -1,7 +1,9 @@
-// The view with its protected parts opened for tests, and a way to have the
-// base class refuse the window's creation.
+// The view with its protected parts opened for tests, a way to have the base
+// class refuse the window's creation, and a note in the call trace when a
+// size message reaches the framework's default processing.
 #pragma once
 
+#include "platform/framework/CallTrace.h"
 #include "view/QuelmarView.h"
 
 namespace quelmar_test {
@@ -23,6 +25,8 @@ protected:
     {
         if (message == WM_CREATE && refuseCreation)
             return -1;
+        if (message == WM_SIZE)
+            platform::TraceCall("default WM_SIZE");
         return CQuelmarView::DefWindowProc(message, wParam, lParam);
     }
 };

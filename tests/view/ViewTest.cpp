@@ -5,6 +5,7 @@
 #include <EGL/egl.h>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -107,8 +108,9 @@ TEST(ViewTest, ResizeAndPaintReleaseTheContextBeforeReturning)
     Trace trace;
     view.Resize(200, 100);
     EXPECT_TRUE(NothingCurrent());
-    EXPECT_EQ(trace.Take({"wglMakeCurrent", "wglMakeCurrent NULL", "SwapBuffers"}),
-              (Calls{"wglMakeCurrent", "wglMakeCurrent NULL"}));
+    // The framework's own handling of the size comes first.
+    EXPECT_EQ(trace.Take({"default WM_SIZE", "wglMakeCurrent", "wglMakeCurrent NULL", "SwapBuffers"}),
+              (Calls{"default WM_SIZE", "wglMakeCurrent", "wglMakeCurrent NULL"}));
     view.Paint();
     EXPECT_TRUE(NothingCurrent());
     EXPECT_EQ(trace.Take({"wglMakeCurrent", "wglMakeCurrent NULL", "SwapBuffers"}),
@@ -185,6 +187,49 @@ TEST(ViewTest, EightBitDisplayGetsThe332Palette)
     EXPECT_TRUE(std::all_of(std::begin(entries), std::end(entries),
                             [](const PALETTEENTRY& e) { return e.peFlags == 0; }));
 }
+
+// Other layouts of an 8-bit format that needs a palette: each component's
+// levels come from its own bits and shift.
+struct PaletteLayout {
+    const char* name;
+    BYTE red, redShift, green, greenShift, blue, blueShift;
+    std::vector<std::array<int, 4>> entries;  // index, red, green, blue
+};
+
+class PaletteLayoutTest : public ::testing::TestWithParam<PaletteLayout> {};
+
+TEST_P(PaletteLayoutTest, SpreadsEachComponentsLevelsOverItsOwnBits)
+{
+    const PaletteLayout& layout = GetParam();
+    PIXELFORMATDESCRIPTOR pfd = platform::gl::PixelFormatAt(1)->descriptor;
+    pfd.dwFlags |= PFD_NEED_PALETTE;
+    pfd.cColorBits = 8;
+    pfd.cRedBits = layout.red;
+    pfd.cRedShift = layout.redShift;
+    pfd.cGreenBits = layout.green;
+    pfd.cGreenShift = layout.greenShift;
+    pfd.cBlueBits = layout.blue;
+    pfd.cBlueShift = layout.blueShift;
+    platform::gl::ScopedPixelFormatTable formats({{pfd, platform::gl::DisplayColorDepth()}});
+    ViewWindow view(64, 64);
+    ASSERT_EQ(view->m_cPalette.GetEntryCount(), 256);
+    PALETTEENTRY entries[256];
+    ASSERT_EQ(view->m_cPalette.GetPaletteEntries(0, 256, entries), 256u);
+    for (const auto& [index, red, green, blue] : layout.entries) {
+        EXPECT_EQ(entries[index].peRed, red) << index;
+        EXPECT_EQ(entries[index].peGreen, green) << index;
+        EXPECT_EQ(entries[index].peBlue, blue) << index;
+        EXPECT_EQ(entries[index].peFlags, 0) << index;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, PaletteLayoutTest,
+    ::testing::Values(PaletteLayout{"Red2Green3Blue3", 2, 0, 3, 2, 3, 5,
+                                    {{3, 255, 0, 0}, {28, 0, 255, 0}, {224, 0, 0, 255}, {78, 170, 109, 72}}},
+                      PaletteLayout{"Blue2Green3Red3", 3, 5, 3, 2, 2, 0,
+                                    {{3, 0, 0, 255}, {28, 0, 255, 0}, {224, 255, 0, 0}, {149, 145, 182, 85}}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // Formats that need a palette the view cannot build: a component without
 // bits (its levels would divide by zero), or so many colour bits that the
