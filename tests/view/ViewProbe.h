@@ -1,6 +1,7 @@
 // The view with its protected parts opened for tests, a way to have the base
-// class refuse the window's creation, and a note in the call trace when a
-// size message reaches the framework's default processing.
+// class refuse the window's creation, and notes in the call trace: when a
+// size or destroy message reaches the framework's default processing, and
+// whether the view still holds a palette when its window has ended.
 #pragma once
 
 #include "platform/framework/CallTrace.h"
@@ -27,7 +28,15 @@ protected:
             return -1;
         if (message == WM_SIZE)
             platform::TraceCall("default WM_SIZE");
+        if (message == WM_DESTROY)
+            platform::TraceCall("default WM_DESTROY");
         return CQuelmarView::DefWindowProc(message, wParam, lParam);
+    }
+
+    void PostNcDestroy() override
+    {
+        platform::TraceCall(m_cPalette.GetSafeHandle() ? "window ended, palette held" : "window ended");
+        CQuelmarView::PostNcDestroy();
     }
 };
 

@@ -155,13 +155,15 @@ TEST(ViewTest, ZeroSizedClientAreaGivesThatViewportAndNoError)
 }
 
 // Neither at creation nor when asked for one outright: the window's format
-// does not need a palette.
+// does not need a palette, and the DC taken to find that out goes back.
 TEST(ViewTest, TrueColourBuildsNoPalette)
 {
     ViewWindow view(64, 64);
     EXPECT_EQ(view->m_cPalette.GetSafeHandle(), nullptr);
+    const int objectsBefore = platform::gdi::LiveObjectCount();
     view->CreateRGBPalette();
     EXPECT_EQ(view->m_cPalette.GetSafeHandle(), nullptr);
+    EXPECT_EQ(platform::gdi::LiveObjectCount(), objectsBefore);
 }
 
 TEST(ViewTest, EightBitDisplayGetsThe332Palette)
@@ -336,7 +338,11 @@ TEST(ViewTest, DestructionGivesBackContextPaletteAndDeviceContext)
         view.Paint();
         Trace trace;
         view.Destroy();
-        EXPECT_EQ(trace.Take({"wglDeleteContext", "wglMakeCurrent"}), Calls{"wglDeleteContext"}) << depth;
+        // The framework's own handling first; the palette is gone with the window.
+        EXPECT_EQ(trace.Take({"default WM_DESTROY", "wglDeleteContext", "wglMakeCurrent", "window ended",
+                              "window ended, palette held"}),
+                  (Calls{"default WM_DESTROY", "wglDeleteContext", "window ended"}))
+            << depth;
         EXPECT_EQ(platform::gdi::LiveObjectCount(), objectsBefore) << depth;
         EXPECT_TRUE(NothingCurrent());
     }
