@@ -91,13 +91,23 @@ def build(scratch, env):
     return ("stillborn" if re.search(r"error:|undefined reference", output) else "listing failed"), output
 
 
-def run_suites(scratch, env):
-    result = subprocess.run(["ctest", "--test-dir", "build", "-j", JOBS, "--timeout", "120", "-E", EXCLUDE],
-                            cwd=scratch, env=env, capture_output=True, text=True)
+def failed_tests(output):
     # Names of parameterised cases carry their parameter after "  # ".
-    failed = [name.split("  # ")[0] for name in
-              re.findall(r"^\s*\d+ - (.+?) \([^()]*\)$", result.stdout, re.MULTILINE)]
-    return result.returncode == 0, failed
+    return [name.split("  # ")[0] for name in re.findall(r"^\s*\d+ - (.+?) \([^()]*\)$", output, re.MULTILINE)]
+
+
+def run_suites(scratch, env):
+    """Runs every suite; the tests that failed are run once more, and those
+    that pass then (suites that time out on a loaded machine) are set apart
+    as flaky. Gives whether all passed, the failed tests and the flaky ones."""
+    command = ["ctest", "--test-dir", "build", "-j", JOBS, "--timeout", "120", "-E", EXCLUDE]
+    result = subprocess.run(command, cwd=scratch, env=env, capture_output=True, text=True)
+    failed = failed_tests(result.stdout)
+    if result.returncode == 0 or not failed:
+        return result.returncode == 0, failed, []
+    again = subprocess.run(command + ["--rerun-failed"], cwd=scratch, env=env, capture_output=True, text=True)
+    still = failed_tests(again.stdout) if again.returncode != 0 else []
+    return not still, still, [name for name in failed if name not in still]
 
 
 def apply(scratch, change):
@@ -145,7 +155,7 @@ def main():
     state, output = build(scratch, env)
     if state != "built":
         sys.exit("the unchanged copy does not build:\n" + output[-3000:])
-    passed, failed = run_suites(scratch, env)
+    passed, failed, _ = run_suites(scratch, env)
     if not passed:
         sys.exit("the unchanged copy fails: " + " ".join(failed))
     print(f"scratch copy: {scratch}", flush=True)
@@ -160,8 +170,9 @@ def main():
             continue
         try:
             state, output = build(scratch, env)
+            flaky = []
             if state == "built":
-                passed, failed = run_suites(scratch, env)
+                passed, failed, flaky = run_suites(scratch, env)
                 state = "survived" if passed else "killed"
             elif state == "listing failed":
                 state, failed = "killed", ["(a test program failed its listing)"]
@@ -171,6 +182,8 @@ def main():
             restore(scratch, original)
         results.append((change, state, failed))
         shown = ", ".join(failed[:4]) + (f" and {len(failed) - 4} more" if len(failed) > 4 else "")
+        if flaky:
+            shown += " (failed once, then passed: " + ", ".join(flaky) + ")"
         print(f"{state.upper():10} {change['name']} ({time.monotonic() - started:.0f} s): {shown}", flush=True)
 
     build(scratch, env)
@@ -179,7 +192,7 @@ def main():
         counts[state] = counts.get(state, 0) + 1
     print("\n" + ", ".join(f"{n} {s}" for s, n in sorted(counts.items())))
     for change, state, _ in results:
-        if state in ("survived", "not found"):
+        if state in ("survived", "not found", "stillborn"):
             print(f"  {state}: {change['name']} (list line {change['line']})")
     if not args.keep:
         shutil.rmtree(scratch, ignore_errors=True)
