@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "image/DibImage.h"
+#include "platform/gdi/DeviceContext.h"
 #include "tests/support/SurfaceWindow.h"
 
 namespace {
@@ -94,12 +95,27 @@ TEST(DibImage, CreateReplacesTheSectionEvenAtTheSameSize)
     EXPECT_TRUE(AllZero(image.m_pBits, 16)) << "a new section, with nothing of the old picture";
 }
 
+// A window DC that counts how often its pixels are reached.
+struct CountingWindowDc : HDC__ {
+    explicit CountingWindowDc(HWND hwnd) : HDC__(Kind::Window) { window = hwnd; }
+    platform::gdi::PixelStore* Pixels() override
+    {
+        ++reads;
+        return HDC__::Pixels();
+    }
+    int reads = 0;
+};
+
+// Nothing is made and the source is not read: the capture returns at once.
 TEST(DibImage, CaptureWithoutASectionDoesNothing)
 {
     SurfaceWindow window(4, 4);
     window.FillWithCoordinates();
     WindowObject wnd(&window.hwnd);
     CClientDC dc(&wnd);
+    CountingWindowDc counting(&window.hwnd);
+    const HDC kept = dc.m_hDC;
+    dc.m_hDC = &counting;
     const RECT rect = {0, 0, 4, 4};
     const int start = platform::gdi::LiveObjectCount();
 
@@ -108,11 +124,16 @@ TEST(DibImage, CaptureWithoutASectionDoesNothing)
     EXPECT_EQ(empty.m_pBits, nullptr);
     EXPECT_TRUE(AllZero(&empty.m_bmi, sizeof(empty.m_bmi)));
 
-    CDibImage sized;
-    sized.Create(0, 4);
-    sized.Capture(&dc, rect);
-    EXPECT_EQ(sized.m_pBits, nullptr);
+    // Sized without pixels: no width, and a width the system refused.
+    for (const auto [width, height] : {std::pair{0, 4}, std::pair{-3, 4}}) {
+        CDibImage sized;
+        EXPECT_FALSE(sized.Create(width, height));
+        sized.Capture(&dc, rect);
+        EXPECT_EQ(sized.m_pBits, nullptr) << width << "x" << height;
+    }
     EXPECT_EQ(platform::gdi::LiveObjectCount(), start);
+    EXPECT_EQ(counting.reads, 0);
+    dc.m_hDC = kept;
 }
 
 TEST(DibImage, CaptureCopiesTheWindowOneToOneBottomRowFirst)
