@@ -2,7 +2,11 @@
 """Changes the program one value or call at a time and runs the suites on
 each change, to find what no test would notice.
 
-    python3 scripts/mutants.py LIST [--only ID...] [--keep DIR]
+    python3 scripts/mutants.py LIST [--only NAME...] [--suites TARGET...] [--keep DIR]
+
+--suites builds and runs only the named test programs (say test_view
+test_image), for a quick first pass; a change that survives them is then
+tried again against every suite with --only.
 
 LIST holds the changes, each a name and one or more edits:
 
@@ -23,6 +27,7 @@ change, the tests that failed.
 """
 
 import argparse
+import json
 import os
 import re
 import shutil
@@ -33,8 +38,10 @@ import time
 
 TOP = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 JOBS = "6"
-# The soak suite repeats whole cycles for memory use; it checks no value.
-EXCLUDE = "^Soak\\."
+# The soak suite repeats whole cycles for memory use, and the burst suite
+# sends random input of a new seed each run: neither checks a value, and a
+# burst that finds a fault of its own would count as catching the change.
+EXCLUDE = "^(Soak\\.|real_burst\\.)"
 
 
 def read_changes(path):
@@ -82,9 +89,9 @@ def environment(scratch):
     return env
 
 
-def build(scratch, env):
-    result = subprocess.run(["cmake", "--build", "build", "-j", JOBS], cwd=scratch, env=env, capture_output=True,
-                            text=True)
+def build(scratch, env, targets=None):
+    command = ["cmake", "--build", "build", "-j", JOBS] + (["--target"] + targets if targets else [])
+    result = subprocess.run(command, cwd=scratch, env=env, capture_output=True, text=True)
     output = result.stdout + result.stderr
     if result.returncode == 0:
         return "built", output
@@ -96,11 +103,25 @@ def failed_tests(output):
     return [name.split("  # ")[0] for name in re.findall(r"^\s*\d+ - (.+?) \([^()]*\)$", output, re.MULTILINE)]
 
 
-def run_suites(scratch, env):
-    """Runs every suite; the tests that failed are run once more, and those
-    that pass then (suites that time out on a loaded machine) are set apart
-    as flaky. Gives whether all passed, the failed tests and the flaky ones."""
+def tests_of(scratch, env, targets):
+    """A ctest name pattern for the tests that run one of the test programs."""
+    listing = subprocess.run(["ctest", "--test-dir", "build", "--show-only=json-v1"], cwd=scratch, env=env,
+                             check=True, capture_output=True, text=True).stdout
+    names = [test["name"] for test in json.loads(listing)["tests"]
+             if any(os.path.basename(word) in targets for word in test.get("command", []))]
+    if not names:
+        sys.exit("no test runs " + " ".join(targets))
+    return "^(" + "|".join(re.escape(name) for name in names) + ")$"
+
+
+def run_suites(scratch, env, pattern=None):
+    """Runs every suite (or the tests the pattern names); the tests that
+    failed are run once more, and those that pass then (suites that time out
+    on a loaded machine) are set apart as flaky. Gives whether all passed,
+    the failed tests and the flaky ones."""
     command = ["ctest", "--test-dir", "build", "-j", JOBS, "--timeout", "120", "-E", EXCLUDE]
+    if pattern:
+        command += ["-R", pattern]
     result = subprocess.run(command, cwd=scratch, env=env, capture_output=True, text=True)
     failed = failed_tests(result.stdout)
     if result.returncode == 0 or not failed:
@@ -137,6 +158,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("list")
     parser.add_argument("--only", nargs="*", default=None, help="names of the changes to try")
+    parser.add_argument("--suites", nargs="*", default=None, help="test programs to build and run, not all")
     parser.add_argument("--keep", help="a scratch folder to make or to bring up to date, and to keep afterwards")
     args = parser.parse_args()
     changes = read_changes(args.list)
@@ -155,7 +177,9 @@ def main():
     state, output = build(scratch, env)
     if state != "built":
         sys.exit("the unchanged copy does not build:\n" + output[-3000:])
-    passed, failed, _ = run_suites(scratch, env)
+    targets = args.suites or None
+    pattern = tests_of(scratch, env, targets) if targets else None
+    passed, failed, _ = run_suites(scratch, env, pattern)
     if not passed:
         sys.exit("the unchanged copy fails: " + " ".join(failed))
     print(f"scratch copy: {scratch}", flush=True)
@@ -169,10 +193,10 @@ def main():
             print(f"NOT FOUND  {change['name']}", flush=True)
             continue
         try:
-            state, output = build(scratch, env)
+            state, output = build(scratch, env, targets)
             flaky = []
             if state == "built":
-                passed, failed, flaky = run_suites(scratch, env)
+                passed, failed, flaky = run_suites(scratch, env, pattern)
                 state = "survived" if passed else "killed"
             elif state == "listing failed":
                 state, failed = "killed", ["(a test program failed its listing)"]
