@@ -13,6 +13,12 @@
 // from elsewhere or a changed frustum leaves 180 and more (GoldenPictureTest's
 // wrong pictures); smaller changes of the scene's numbers are the business of
 // SceneStateTest, which compares them exactly.
+//
+// The neighbourhood alone would let the whole picture move by a pixel: every
+// pixel then finds its partner next door. So the pixels that differ at all
+// are bounded as well, by kDifferingPerThousand: softpipe's pictures differ
+// in 1.9% to 2.1% of their pixels, a picture moved by one pixel in 5.6% to
+// 8.3%.
 #pragma once
 
 #include <QImage>
@@ -24,21 +30,24 @@ namespace quelmar_test {
 
 inline constexpr int kChannelSlack = 4;
 inline constexpr int kUnmatchedPerThousand = 4;
+inline constexpr int kDifferingPerThousand = 35;
 
 struct GoldenDifference {
     bool sameSize = false;
     int unmatched = 0;   // pixels, in either picture, with no partner of their colour
     int identical = 0;   // pixels equal in both pictures
     int allowed = 0;
+    int differingAllowed = 0;
     int pixels = 0;
 
-    bool Passes() const { return sameSize && unmatched <= allowed; }
+    bool Passes() const { return sameSize && unmatched <= allowed && pixels - identical <= differingAllowed; }
     std::string Describe() const
     {
         if (!sameSize)
             return "the sizes differ";
         return std::to_string(unmatched) + " unmatched pixels, " + std::to_string(allowed) + " allowed; " +
-               std::to_string(pixels - identical) + " of " + std::to_string(pixels) + " pixels differ at all";
+               std::to_string(pixels - identical) + " of " + std::to_string(pixels) + " pixels differ at all, " +
+               std::to_string(differingAllowed) + " allowed";
     }
 };
 
@@ -79,6 +88,7 @@ inline GoldenDifference CompareWithGolden(const QImage& painted, const QImage& g
         return d;
     d.pixels = a.width() * a.height();
     d.allowed = d.pixels * kUnmatchedPerThousand / 1000;
+    d.differingAllowed = d.pixels * kDifferingPerThousand / 1000;
     d.unmatched = Unmatched(a, b) + Unmatched(b, a);
     for (int y = 0; y < a.height(); ++y)
         for (int x = 0; x < a.width(); ++x)

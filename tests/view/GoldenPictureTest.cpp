@@ -106,6 +106,14 @@ void Frustum(double side, double nearPlane, double farPlane)
     glFrustum(-side, side, -side, side, nearPlane, farPlane);
 }
 
+// The viewport moved by whole pixels, the client area's size kept.
+void Viewport(int dx, int dy)
+{
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glViewport(viewport[0] + dx, viewport[1] + dy, viewport[2], viewport[3]);
+}
+
 std::function<void(std::size_t)> Colour(std::size_t which, std::array<GLfloat, 4> colour)
 {
     return [which, colour](std::size_t shape) {
@@ -125,6 +133,8 @@ const WrongPicture kWrongPictures[] = {
     {"frustum a tenth wider", {[] { Frustum(1.1, 2.0, 7.0); }, {}}},
     {"near plane at 2.2", {[] { Frustum(1.0, 2.2, 7.0); }, {}}},
     {"far plane at 6.5", {[] { Frustum(1.0, 2.0, 6.5); }, {}}},
+    {"picture a pixel to the right", {[] { Viewport(1, 0); }, {}}},
+    {"picture a pixel lower", {[] { Viewport(0, -1); }, {}}},
 };
 
 // The comparison's slack lets none of these through.
