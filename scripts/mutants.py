@@ -27,6 +27,7 @@ change, the tests that failed.
 """
 
 import argparse
+import filecmp
 import json
 import os
 import re
@@ -76,9 +77,13 @@ def copy_checkout(scratch):
             continue
         target = os.path.join(scratch, relative)
         os.makedirs(os.path.dirname(target), exist_ok=True)
-        if os.path.exists(target) and os.path.getmtime(target) == os.path.getmtime(source):
-            continue
-        shutil.copy2(source, target)
+        if not os.path.exists(target):
+            shutil.copy2(source, target)
+        elif not filecmp.cmp(source, target, shallow=False):
+            # A new time, not the checkout's: the kept build may hold objects
+            # made from a change after the checkout's time (a run that was
+            # stopped), and an older time would make them look up to date.
+            shutil.copyfile(source, target)
 
 
 def environment(scratch):
@@ -169,7 +174,7 @@ def main():
     os.makedirs(scratch, exist_ok=True)
     env = environment(scratch)
     configured = os.path.exists(os.path.join(scratch, "build", "build.ninja"))
-    # Copies keep their files' times, so a kept folder rebuilds only what changed.
+    # A kept folder is brought up to date file by file, so it rebuilds only what changed.
     copy_checkout(scratch)
     if not configured:
         subprocess.run(["cmake", "-S", ".", "-B", "build", "-G", "Ninja", "-DCMAKE_BUILD_TYPE=RelWithDebInfo",
