@@ -13,7 +13,9 @@ void __real_gluQuadricNormals(GLUquadric* quadric, GLenum normals);
 void __real_gluSphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks);
 void __real_gluCylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices,
                         GLint stacks);
+void __real_glPushMatrix();
 void __real_glPopMatrix();
+void __real_glFlush();
 }
 
 namespace quelmar_test {
@@ -42,10 +44,18 @@ Rgba ReadRgba(GLenum face, GLenum parameter)
 
 bool Enabled(GLenum capability) { return glIsEnabled(capability) == GL_TRUE; }
 
+bool ModelviewIsCurrent()
+{
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    return mode == GL_MODELVIEW;
+}
+
 void NoteDrawn(GLUquadric* quadric, const char* routine, std::vector<double> arguments)
 {
     if (!listening)
         return;
+    listening->calls.emplace_back(routine);
     if (listening->beforeEachQuadric)
         listening->beforeEachQuadric(listening->quadrics.size());
     QuadricDrawn drawn;
@@ -136,15 +146,27 @@ void __wrap_gluCylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdoub
     __real_gluCylinder(quadric, base, top, height, slices, stacks);
 }
 
+void __wrap_glPushMatrix()
+{
+    if (quelmar_test::listening && quelmar_test::ModelviewIsCurrent())
+        quelmar_test::listening->calls.emplace_back("glPushMatrix");
+    __real_glPushMatrix();
+}
+
 void __wrap_glPopMatrix()
 {
-    if (quelmar_test::listening) {
-        GLint mode = 0;
-        glGetIntegerv(GL_MATRIX_MODE, &mode);
-        if (mode == GL_MODELVIEW)
-            quelmar_test::listening->modelviewPopped.push_back(quelmar_test::ReadMatrix(GL_MODELVIEW_MATRIX));
+    if (quelmar_test::listening && quelmar_test::ModelviewIsCurrent()) {
+        quelmar_test::listening->calls.emplace_back("glPopMatrix");
+        quelmar_test::listening->modelviewPopped.push_back(quelmar_test::ReadMatrix(GL_MODELVIEW_MATRIX));
     }
     __real_glPopMatrix();
+}
+
+void __wrap_glFlush()
+{
+    if (quelmar_test::listening)
+        quelmar_test::listening->calls.emplace_back("glFlush");
+    __real_glFlush();
 }
 
 }  // extern "C"

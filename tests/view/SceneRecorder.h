@@ -2,8 +2,9 @@
 // afterwards: each quadric's draw style and normals, each sphere or cylinder
 // with its arguments, and the OpenGL state in force when it was drawn (the
 // current material of both faces, the modelview matrix, the switches that
-// light it). The suite is linked so that these calls, and glPopMatrix, pass
-// through the recorder on their way to GLU and GL.
+// light it). The suite is linked so that these calls, and glPushMatrix,
+// glPopMatrix and glFlush, pass through the recorder on their way to GLU and
+// GL.
 #pragma once
 
 #include <GL/gl.h>
@@ -59,6 +60,10 @@ public:
     // The modelview matrix just before each pop while it was the current
     // matrix, in the order of the pops.
     std::vector<Matrix> modelviewPopped;
+    // The calls that leave OpenGL no trace to read back, by name, in the
+    // order they were made: each sphere and cylinder, each push and pop of
+    // the modelview matrix, each flush.
+    std::vector<std::string> calls;
 };
 
 Material ReadMaterial(GLenum face);

@@ -215,7 +215,8 @@ void ExpectMaterial(const Material& actual, const scene::Rgba& ambient, const sc
 // Two paints, the first in a fresh context, the second after the state it
 // sets was changed: each draws every shape with its own quadric settings and
 // arguments, its material on the front face, and the modelview matrix that
-// the scene's steps give it.
+// the scene's steps give it; and the calls OpenGL keeps no trace of come in
+// their order, ending in the flush.
 TEST(SceneStateTest, EveryPaintDrawsEachShapeWithItsMaterialQuadricAndPlace)
 {
     ViewWindow view(160, 120);
@@ -256,6 +257,11 @@ TEST(SceneStateTest, EveryPaintDrawsEachShapeWithItsMaterialQuadricAndPlace)
     for (const scene::ShapeRow& row : shapes)
         end = Apply(end, row.before);
     EXPECT_TRUE(Near(recorder.modelviewPopped.back(), Apply(end, scene::AfterTheShapes())));
+
+    std::vector<std::string> calls;
+    for (int paint = 0; paint < 2; ++paint)
+        calls.insert(calls.end(), scene::PaintCalls().begin(), scene::PaintCalls().end());
+    EXPECT_EQ(recorder.calls, calls);
 }
 
 TEST(SceneStateTest, APaintSetsItsSwitchesAndLeavesTheIdentityModelview)

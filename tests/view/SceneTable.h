@@ -122,6 +122,16 @@ inline const std::vector<Step>& AfterTheShapes()
     return steps;
 }
 
+// The calls of one paint that OpenGL keeps no trace of, in their order: the
+// scene's push, the sphere, the cylinder inside its own push and pop, the
+// cone, the scene's closing pop, and the flush that ends the drawing.
+inline const std::vector<const char*>& PaintCalls()
+{
+    static const std::vector<const char*> calls = {"glPushMatrix", "gluSphere",   "glPushMatrix", "gluCylinder",
+                                                   "glPopMatrix",  "gluCylinder", "glPopMatrix",  "glFlush"};
+    return calls;
+}
+
 // The square frustum; the viewport is the client area from (0, 0).
 struct Frustum {
     double left, right, bottom, top, nearPlane, farPlane;
