@@ -2,11 +2,15 @@
 """Changes the program one value or call at a time and runs the suites on
 each change, to find what no test would notice.
 
-    python3 scripts/mutants.py LIST [--only NAME...] [--suites TARGET...] [--keep DIR]
+    python3 scripts/mutants.py LIST [--only NAME...] [--suites TARGET...] [--keep DIR] [--timeout SECONDS]
 
 --suites builds and runs only the named test programs (say test_view
 test_image), for a quick first pass; a change that survives them is then
-tried again against every suite with --only.
+tried again against every suite with --only. --timeout bounds each test
+(120 s unless told): the headless suites' tests take a few seconds at most,
+and a change that makes one wait for ever (a dialog nobody answers) costs
+the bound twice, since failed tests run again; 20 is plenty for them, the
+real_* suites need the default.
 
 LIST holds the changes, each a name and one or more edits:
 
@@ -119,12 +123,12 @@ def tests_of(scratch, env, targets):
     return "^(" + "|".join(re.escape(name) for name in names) + ")$"
 
 
-def run_suites(scratch, env, pattern=None):
+def run_suites(scratch, env, pattern, timeout):
     """Runs every suite (or the tests the pattern names); the tests that
     failed are run once more, and those that pass then (suites that time out
     on a loaded machine) are set apart as flaky. Gives whether all passed,
     the failed tests and the flaky ones."""
-    command = ["ctest", "--test-dir", "build", "-j", JOBS, "--timeout", "120", "-E", EXCLUDE]
+    command = ["ctest", "--test-dir", "build", "-j", JOBS, "--timeout", str(timeout), "-E", EXCLUDE]
     if pattern:
         command += ["-R", pattern]
     result = subprocess.run(command, cwd=scratch, env=env, capture_output=True, text=True)
@@ -165,6 +169,7 @@ def main():
     parser.add_argument("--only", nargs="*", default=None, help="names of the changes to try")
     parser.add_argument("--suites", nargs="*", default=None, help="test programs to build and run, not all")
     parser.add_argument("--keep", help="a scratch folder to make or to bring up to date, and to keep afterwards")
+    parser.add_argument("--timeout", type=int, default=120, help="seconds each test may take")
     args = parser.parse_args()
     changes = read_changes(args.list)
     if args.only:
@@ -184,7 +189,7 @@ def main():
         sys.exit("the unchanged copy does not build:\n" + output[-3000:])
     targets = args.suites or None
     pattern = tests_of(scratch, env, targets) if targets else None
-    passed, failed, _ = run_suites(scratch, env, pattern)
+    passed, failed, _ = run_suites(scratch, env, pattern, args.timeout)
     if not passed:
         sys.exit("the unchanged copy fails: " + " ".join(failed))
     print(f"scratch copy: {scratch}", flush=True)
@@ -201,7 +206,7 @@ def main():
             state, output = build(scratch, env, targets)
             flaky = []
             if state == "built":
-                passed, failed, flaky = run_suites(scratch, env, pattern)
+                passed, failed, flaky = run_suites(scratch, env, pattern, args.timeout)
                 state = "survived" if passed else "killed"
             elif state == "listing failed":
                 state, failed = "killed", ["(a test program failed its listing)"]
