@@ -116,11 +116,14 @@ def tests_of(scratch, env, targets):
     """A ctest name pattern for the tests that run one of the test programs."""
     listing = subprocess.run(["ctest", "--test-dir", "build", "--show-only=json-v1"], cwd=scratch, env=env,
                              check=True, capture_output=True, text=True).stdout
-    names = [test["name"] for test in json.loads(listing)["tests"]
-             if any(os.path.basename(word) in targets for word in test.get("command", []))]
+    # A parameterised case's name ends in its parameter's bytes, which hold
+    # addresses that differ each time the program is listed again (after
+    # every relink): the pattern takes the name without them.
+    names = sorted({test["name"].split("  # ")[0] for test in json.loads(listing)["tests"]
+                    if any(os.path.basename(word) in targets for word in test.get("command", []))})
     if not names:
         sys.exit("no test runs " + " ".join(targets))
-    return "^(" + "|".join(re.escape(name) for name in names) + ")$"
+    return "^(" + "|".join(re.escape(name) for name in names) + ")(  # .*)?$"
 
 
 def run_suites(scratch, env, pattern, timeout):
