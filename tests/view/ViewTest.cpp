@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -154,18 +155,6 @@ TEST(ViewTest, ZeroSizedClientAreaGivesThatViewportAndNoError)
     }
 }
 
-// Neither at creation nor when asked for one outright: the window's format
-// does not need a palette, and the DC taken to find that out goes back.
-TEST(ViewTest, TrueColourBuildsNoPalette)
-{
-    ViewWindow view(64, 64);
-    EXPECT_EQ(view->m_cPalette.GetSafeHandle(), nullptr);
-    const int objectsBefore = platform::gdi::LiveObjectCount();
-    view->CreateRGBPalette();
-    EXPECT_EQ(view->m_cPalette.GetSafeHandle(), nullptr);
-    EXPECT_EQ(platform::gdi::LiveObjectCount(), objectsBefore);
-}
-
 TEST(ViewTest, EightBitDisplayGetsThe332Palette)
 {
     ScopedSetting display(platform::gl::kDisplayDepthVariable, "8");
@@ -273,6 +262,41 @@ INSTANTIATE_TEST_SUITE_P(Formats, UnbuildablePaletteTest,
                              return "Bits" + std::to_string(f.cColorBits) + "_" + std::to_string(f.cRedBits) +
                                     std::to_string(f.cGreenBits) + std::to_string(f.cBlueBits);
                          });
+
+// Formats that do not need a palette: the display's own true-colour format,
+// and an 8-bit format with a layout a palette could be built from, whose
+// flags do not ask for one. The flag alone decides.
+struct NoPaletteFormat {
+    const char* name;
+    bool eightBits;
+};
+
+void PrintTo(const NoPaletteFormat& format, std::ostream* out) { *out << format.name; }
+
+class NoPaletteNeededTest : public ::testing::TestWithParam<NoPaletteFormat> {};
+
+// Neither at creation nor when asked for one outright: the window's format
+// does not need a palette, and the DC taken to find that out goes back.
+TEST_P(NoPaletteNeededTest, BuildsNoPaletteAtCreationNorWhenAskedOutright)
+{
+    std::optional<platform::gl::ScopedPixelFormatTable> formats;
+    if (GetParam().eightBits) {
+        PIXELFORMATDESCRIPTOR pfd = NeedsPalette(8, 3, 3, 2);
+        pfd.dwFlags &= ~PFD_NEED_PALETTE;
+        formats.emplace(std::vector<platform::gl::PixelFormatEntry>{{pfd, platform::gl::DisplayColorDepth()}});
+    }
+    ViewWindow view(64, 64);
+    ASSERT_TRUE(view.Created());
+    EXPECT_EQ(view->m_cPalette.GetSafeHandle(), nullptr);
+    const int objectsBefore = platform::gdi::LiveObjectCount();
+    view->CreateRGBPalette();
+    EXPECT_EQ(view->m_cPalette.GetSafeHandle(), nullptr);
+    EXPECT_EQ(platform::gdi::LiveObjectCount(), objectsBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(Formats, NoPaletteNeededTest,
+                         ::testing::Values(NoPaletteFormat{"TrueColour", false}, NoPaletteFormat{"EightBits", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A window DC that notes, whenever a palette is realised in it, whether it
 // is the view's.
