@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/framework/CallTrace.h"
 #include "platform/gdi/BitmapRecord.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/DibPixels.h"
@@ -106,6 +107,9 @@ BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdc
 
 int GetDIBits(HDC hDC, HBITMAP hbm, UINT start, UINT cLines, LPVOID bits, LPBITMAPINFO lpbmi, UINT usage)
 {
+    // On a palette display the colours read depend on the palette then
+    // selected in hDC, so when this runs among the selections matters.
+    platform::TraceCall("GetDIBits");
     auto* bitmap = FindObjectOf<HBITMAP__>(hbm, ObjectType::Bitmap);
     if (!LiveDc(hDC) || !bitmap || !bits || !lpbmi || usage != DIB_RGB_COLORS ||
         !platform::gdi::IsSupportedDibHeader(lpbmi->bmiHeader))

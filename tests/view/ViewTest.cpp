@@ -315,7 +315,7 @@ private:
     HPALETTE viewPalette_;
 };
 
-TEST(ViewTest, APaintSelectsAndRealisesThePaletteBeforeDrawingEachTime)
+TEST(ViewTest, APaintSelectsAndRealisesThePaletteBeforeDrawingAndCapturesBeforeItGoesBack)
 {
     ScopedSetting display(platform::gl::kDisplayDepthVariable, "8");
     ViewWindow view(64, 64);
@@ -327,12 +327,15 @@ TEST(ViewTest, APaintSelectsAndRealisesThePaletteBeforeDrawingEachTime)
     const HPALETTE before = recorder.palette;
     view->m_pDC->m_hDC = &recorder;
 
+    // The capture reads the window's indices as colours while the view's
+    // palette is still selected, and only then is the old one put back.
     Trace trace;
     for (int i = 0; i < 2; ++i) {
         view.Paint();
-        EXPECT_EQ(trace.Take({"RealizePalette view", "RealizePalette other", "wglMakeCurrent", "SwapBuffers",
-                              "wglMakeCurrent NULL"}),
-                  (Calls{"RealizePalette view", "wglMakeCurrent", "SwapBuffers", "wglMakeCurrent NULL"}))
+        EXPECT_EQ(trace.Take({"SelectPalette", "RealizePalette view", "RealizePalette other", "wglMakeCurrent",
+                              "SwapBuffers", "wglMakeCurrent NULL", "GetDIBits"}),
+                  (Calls{"SelectPalette", "RealizePalette view", "wglMakeCurrent", "SwapBuffers",
+                         "wglMakeCurrent NULL", "GetDIBits", "SelectPalette"}))
             << i;
         EXPECT_EQ(recorder.palette, before) << i;
         // Another window took the system palette: the frame invalidates the view.
