@@ -52,6 +52,7 @@ TEST_F(SaveCommand, AsksForTheNameOfABmpFileFromAnEmptyName)
     EXPECT_FALSE(requests[0].openFile);
     EXPECT_EQ(requests[0].title, "Save DIB File");
     EXPECT_EQ(requests[0].initialName, "");
+    EXPECT_EQ(requests[0].defaultExtension, "") << "the command, not the dialog, appends the extension";
     EXPECT_EQ(requests[0].flags, static_cast<DWORD>(OFN_OVERWRITEPROMPT | OFN_CREATEPROMPT));
     ASSERT_EQ(requests[0].filters.size(), 1u);
     EXPECT_EQ(requests[0].filters[0].first, "DIB File(*.bmp)");
@@ -85,6 +86,9 @@ TEST_F(SaveCommand, CancelWritesNothing)
 {
     MessageBoxAnswers boxes(IDYES);
     view->CapturePicture(2, 2);
+    // A file written all the same would land in the current folder, the
+    // dialog having left it as it was: make that the scratch folder too.
+    fs::current_path(folder.Path());
     FileDialogAnswers dialog({IDCANCEL, folder / "picture.bmp"});
     RunCommand([&] { view->OnFileSave(); });
     EXPECT_TRUE(folder.Names().empty());
