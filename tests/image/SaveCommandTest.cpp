@@ -123,17 +123,19 @@ TEST_F(SaveCommand, AsksBeforeReplacingAFileThatOnlyTheAppendedExtensionNames)
     view->CapturePicture(2, 2);
     for (const Case c : {Case{IDNO, 3}, Case{IDYES, FileSize(2, 2)}}) {
         WriteBytes(folder / "picture.bmp", "old");
-        std::vector<std::string> asked;
+        std::vector<platform::seams::MessageBoxRequest> asked;
         {
             const platform::seams::ScopedMessageBoxResponder boxes([&](const platform::seams::MessageBoxRequest& r) {
-                asked.push_back(r.text);
+                asked.push_back(r);
                 // "picture" itself does not exist: create it; then the real question.
                 return asked.size() == 1 ? IDYES : c.replaceAnswer;
             });
             Save(folder / "picture");
         }
         ASSERT_EQ(asked.size(), 2u);
-        EXPECT_NE(asked[1].find("picture.bmp"), std::string::npos) << asked[1];
+        // Worded and answered as the dialog's own replace question, No the default.
+        EXPECT_EQ(asked[1].text, "picture.bmp exists already.\nDo you want to replace it?");
+        EXPECT_EQ(asked[1].type, static_cast<UINT>(MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2));
         EXPECT_EQ(ReadBytes(folder / "picture.bmp").size(), c.sizeAfter);
     }
 }
