@@ -109,6 +109,9 @@ std::vector<SaveCase> Cases()
         // save writes the file in place, which keeps owner, group and ACL.
         Row("a_group_shared_file_saved_by_a_member_of_the_group", {kOwner, kSharedGroup, 0775},
             {kOwner, kSharedGroup, 0660}, Target::FileWithAttributes, kGroupMember, Expect::Replaced),
+        // Write access is all a save asks for: the member may not read it.
+        Row("a_group_shared_file_the_member_may_write_but_not_read", {kOwner, kSharedGroup, 0775},
+            {kOwner, kSharedGroup, 0620}, Target::File, kGroupMember, Expect::Replaced),
         Row("a_writable_file_of_another_user_in_a_sticky_folder", kStickyFolder, {kOwner, kOwner, 0666}, Target::File,
             kOtherUser, Expect::Replaced),
         // Root without CAP_FOWNER can give the replacement the owner, but the
