@@ -4,9 +4,11 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "app/Quelmar.h"
 #include "platform/framework/Dialog.h"
 #include "platform/framework/WndWidget.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/DialogAnswers.h"
 
 namespace app_test {
 namespace {
@@ -58,6 +60,33 @@ TEST_F(FrameCommands, AboutShowsTheBoxOfTemplate100)
     platform::dialog::SetModalDialogObserver(nullptr);
     EXPECT_TRUE(seen);
     EXPECT_NE(theApp.m_pMainWnd, nullptr);
+}
+
+// The application's own command rows, in their order over the framework's
+// application map: About, New, Open and Print Setup, and nothing the view
+// handles. File › Open reaches the framework's Open dialog, not New.
+TEST_F(FrameCommands, TheApplicationsCommandRowsAndOpenAsksForAFileToOpen)
+{
+    struct AppMap : CQuelmarApp {
+        static const AFX_MSGMAP* Of() { return CQuelmarApp::GetThisMessageMap(); }
+    };
+    struct BaseMap : CWinApp {
+        static const AFX_MSGMAP* Of() { return CWinApp::GetThisMessageMap(); }
+    };
+    const AFX_MSGMAP* map = AppMap::Of();
+    std::vector<std::pair<UINT, UINT>> rows;
+    for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
+        rows.emplace_back(entry->nMessage, entry->nID);
+    const std::vector<std::pair<UINT, UINT>> expected = {
+        {WM_COMMAND, 57664}, {WM_COMMAND, 57600}, {WM_COMMAND, 57601}, {WM_COMMAND, 57606}};
+    EXPECT_EQ(rows, expected);
+    EXPECT_EQ(map->pfnGetBaseMap(), BaseMap::Of());
+
+    ASSERT_TRUE(StartApp());
+    quelmar_test::FileDialogAnswers dialog({IDCANCEL, ""});
+    ASSERT_TRUE(Frame()->RunCommand(ID_FILE_OPEN));
+    ASSERT_EQ(dialog.requests.size(), 1u);
+    EXPECT_TRUE(dialog.requests[0].openFile);
 }
 
 TEST_F(FrameCommands, ExitClosesTheMainWindow)
