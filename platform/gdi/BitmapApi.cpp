@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/framework/CallTrace.h"
 #include "platform/gdi/BitmapRecord.h"
 #include "platform/gdi/DeviceContext.h"
 #include "platform/gdi/DibPixels.h"
@@ -11,6 +10,7 @@
 #include "platform/gdi/PaletteDisplay.h"
 #include "platform/gdi/RowBands.h"
 #include "platform/gdi/Stretch.h"
+#include "platform/seams/CallTrace.h"
 
 using platform::gdi::FindObjectOf;
 using platform::gdi::ObjectType;
@@ -109,7 +109,7 @@ int GetDIBits(HDC hDC, HBITMAP hbm, UINT start, UINT cLines, LPVOID bits, LPBITM
 {
     // On a palette display the colours read depend on the palette then
     // selected in hDC, so when this runs among the selections matters.
-    platform::TraceCall("GetDIBits");
+    platform::seams::TraceCall("GetDIBits");
     auto* bitmap = FindObjectOf<HBITMAP__>(hbm, ObjectType::Bitmap);
     if (!LiveDc(hDC) || !bitmap || !bits || !lpbmi || usage != DIB_RGB_COLORS ||
         !platform::gdi::IsSupportedDibHeader(lpbmi->bmiHeader))

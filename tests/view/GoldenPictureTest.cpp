@@ -15,6 +15,7 @@
 #include <string>
 
 #include "platform/gl/OpenGL.h"
+#include "tests/support/SurfacePicture.h"
 #include "tests/view/GoldenCompare.h"
 #include "tests/view/SceneRecorder.h"
 #include "tests/view/ViewWindow.h"
@@ -70,7 +71,7 @@ QImage PaintedView(int width, int height, const Tampering& tampering = {})
         recorder.beforeEachQuadric = [&](std::size_t drawn) { tampering.beforeShape(drawn % 3); };
     view.Paint();
     view.Paint();
-    return view.Hwnd()->surface.Image().convertToFormat(QImage::Format_RGB32);
+    return quelmar_test::UprightImage(view.Hwnd()->surface).convertToFormat(QImage::Format_RGB32);
 }
 
 QImage Golden(const GoldenCase& c) { return QImage(QString::fromStdString(GoldenPath(c))); }

@@ -4,7 +4,7 @@
 // whether the view still holds a palette when its window has ended.
 #pragma once
 
-#include "platform/framework/CallTrace.h"
+#include "platform/seams/CallTrace.h"
 #include "view/QuelmarView.h"
 
 namespace quelmar_test {
@@ -27,15 +27,15 @@ protected:
         if (message == WM_CREATE && refuseCreation)
             return -1;
         if (message == WM_SIZE)
-            platform::TraceCall("default WM_SIZE");
+            platform::seams::TraceCall("default WM_SIZE");
         if (message == WM_DESTROY)
-            platform::TraceCall("default WM_DESTROY");
+            platform::seams::TraceCall("default WM_DESTROY");
         return CQuelmarView::DefWindowProc(message, wParam, lParam);
     }
 
     void PostNcDestroy() override
     {
-        platform::TraceCall(m_cPalette.GetSafeHandle() ? "window ended, palette held" : "window ended");
+        platform::seams::TraceCall(m_cPalette.GetSafeHandle() ? "window ended, palette held" : "window ended");
         CQuelmarView::PostNcDestroy();
     }
 };
