@@ -61,7 +61,7 @@ TEST_F(Startup, TheTemplateBindsResourceSet128)
     EXPECT_EQ(menus, (QStringList{"&File", "&Edit", "&View", "&Help"}));
 }
 
-TEST_F(Startup, TheStatusBarHasFourPanesInOrder)
+TEST_F(Startup, TheStatusBarHasFourPanesInOrderAndTheToolbarSitsAtTheTop)
 {
     ASSERT_TRUE(StartApp());
     auto* statusBar = dynamic_cast<CStatusBar*>(Frame()->GetControlBar(AFX_IDW_STATUS_BAR));
@@ -74,7 +74,14 @@ TEST_F(Startup, TheStatusBarHasFourPanesInOrder)
     auto* toolbar = dynamic_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->GetCount(), 10);
-    EXPECT_EQ(toolbar->GetBarStyle() & 0x34u, 0x34u);
+    // Made along the top, its own style kept and tool tips, fly-by prompts
+    // and dynamic size added; docked there.
+    EXPECT_EQ(toolbar->GetBarStyle() & (CBRS_ALIGN_ANY | 0x34u), CBRS_ALIGN_TOP | 0x34u);
+    auto* window = qobject_cast<QMainWindow*>(platform::WidgetOf(Frame()));
+    auto* bar = qobject_cast<QToolBar*>(platform::WidgetOf(toolbar));
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(window->toolBarArea(bar), Qt::TopToolBarArea);
 }
 
 TEST_F(Startup, EndsCleanlyWhenTheFrameCannotBeMade)
