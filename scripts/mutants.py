@@ -12,6 +12,13 @@ and a change that makes one wait for ever (a dialog nobody answers) costs
 the bound twice, since failed tests run again; 20 is plenty for them, the
 real_* suites need the default.
 
+A first pass over scripts/mutants.list took about an hour at -j6 on a shared
+machine, run by the file the changes touch: view/ with test_view test_print
+test_image test_app, image/ with test_image test_print, app/ with test_app
+test_resource test_screen test_command_line (--timeout 20 each), then the
+survivors with --only against every headless test program; too slow to run
+in CI. A kept folder (--keep) makes a later run build only what changed.
+
 LIST holds the changes, each a name and one or more edits:
 
     = frustum near                                   the change's name
