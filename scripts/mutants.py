@@ -82,7 +82,17 @@ def read_changes(path):
 def copy_checkout(scratch):
     listed = subprocess.run(["git", "ls-files", "-co", "--exclude-standard", "-z"], cwd=TOP, check=True,
                             capture_output=True).stdout.decode().split("\0")
-    for relative in filter(None, listed):
+    kept = set(filter(None, listed))
+    # Files the checkout no longer has (moved or removed since the folder was
+    # kept) go, lest the build's globs still find them.
+    for folder, subfolders, files in os.walk(scratch):
+        if folder == scratch:
+            subfolders[:] = [d for d in subfolders if d not in ("build", "config", "runtime")]
+        for name in files:
+            path = os.path.join(folder, name)
+            if os.path.relpath(path, scratch) not in kept:
+                os.remove(path)
+    for relative in kept:
         source = os.path.join(TOP, relative)
         if not os.path.isfile(source):
             continue
