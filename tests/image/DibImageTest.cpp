@@ -125,7 +125,7 @@ TEST(DibImage, CaptureWithoutASectionDoesNothing)
     EXPECT_TRUE(AllZero(&empty.m_bmi, sizeof(empty.m_bmi)));
 
     // Sized without pixels: no width, and a width the system refused.
-    for (const auto [width, height] : {std::pair{0, 4}, std::pair{-3, 4}}) {
+    for (const auto& [width, height] : {std::pair{0, 4}, std::pair{-3, 4}}) {
         CDibImage sized;
         EXPECT_FALSE(sized.Create(width, height));
         sized.Capture(&dc, rect);

@@ -111,7 +111,7 @@ TEST_F(ShapesTest, WireSphereIsLinesOnTheSphere)
 
 TEST_F(ShapesTest, SolidCylinderIsAnOpenTubeDownTheYAxis)
 {
-    for (const auto [radius, height] : {std::pair{0.1, 3.0}, std::pair{0.3, 1.5}}) {
+    for (const auto& [radius, height] : {std::pair{0.1, 3.0}, std::pair{0.3, 1.5}}) {
         const Feedback drawn = Record([radius, height] { DrawSolidCylinder(radius, height); });
         ASSERT_GT(drawn.polygons, 0);
         double lowest = 10, highest = -10;
@@ -128,7 +128,7 @@ TEST_F(ShapesTest, SolidCylinderIsAnOpenTubeDownTheYAxis)
 
 TEST_F(ShapesTest, SolidConeIsOpenWithItsApexUpZ)
 {
-    for (const auto [radius, height] : {std::pair{0.4, 0.8}, std::pair{0.2, 1.2}}) {
+    for (const auto& [radius, height] : {std::pair{0.4, 0.8}, std::pair{0.2, 1.2}}) {
         const Feedback drawn = Record([radius, height] { DrawSolidCone(radius, height); });
         ASSERT_GT(drawn.polygons, 0);
         double highest = -10;
