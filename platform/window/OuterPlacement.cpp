@@ -1,5 +1,7 @@
 #include "platform/window/OuterPlacement.h"
 
+#include "platform/window/FrameExtentsRequest.h"
+
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
@@ -95,6 +97,11 @@ private:
             return;
         }
         const QMargins margins = FrameMarginsOf(window_);
+        // The decoration the window manager announced before the window
+        // showed was placed for already; Qt learns of it only some time after
+        // the window shows, and until then the placement stands.
+        if (margins.isNull() && !applied_.isNull() && placements_ == 0)
+            return;
         const QRect frame = window_->geometry().marginsAdded(margins);
         if (margins != applied_ || frame != outer_) {
             if (placements_ >= kMostPlacements) {
@@ -141,12 +148,19 @@ private:
 void PlaceOuterFrame(QWidget* window, const QRect& outer)
 {
     (void)window->winId();  // the native window, so that what margins are known are
-    const QMargins margins = FrameMarginsOf(window);
-    Apply(window, outer, margins);
+    const QMargins known = FrameMarginsOf(window);
     // Where the platform knows the decoration at once (offscreen), nothing
     // changes later.
-    if (margins.isNull())
-        new DecorationWatch(window, outer, margins);
+    if (!known.isNull()) {
+        Apply(window, outer, known);
+        return;
+    }
+    // Asked of the window manager before the first show, the decoration puts
+    // the frame in place from its first map; the watch stays for a manager
+    // that answers late, not at all, or places the window elsewhere.
+    const QMargins margins = RequestFrameExtents(window).value_or(QMargins());
+    Apply(window, outer, margins);
+    new DecorationWatch(window, outer, margins);
 }
 
 bool OuterPlacementSettling(const QWidget* window)

@@ -1,0 +1,22 @@
+// The decoration a window manager will put around a top-level window, asked
+// for before the window first shows (the extended window manager hints'
+// frame-extents request). Knowing it then, the window's inside can be placed
+// so that its outer frame is where it was asked for from its first map, and
+// the window does not show elsewhere first and move once decorated.
+#pragma once
+
+#include <QMargins>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// The extents (logical pixels) the window manager announces for `window`,
+// which must have its native window and not be shown yet. None where there
+// is no X11 display, no window manager that takes such requests, or no
+// answer within a short wait: the caller then learns the decoration only
+// once the window shows.
+std::optional<QMargins> RequestFrameExtents(QWidget* window);
+
+}  // namespace platform
