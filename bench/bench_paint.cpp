@@ -51,10 +51,7 @@ public:
 
 using PaintStep = void (ScenePainter::*)();
 
-void EglRelease()
-{
-    eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
-}
+void EglRelease() { eglMakeCurrent(eglGetCurrentDisplay(), EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT); }
 
 // A bare context with a framebuffer object of one size.
 class BareTarget {

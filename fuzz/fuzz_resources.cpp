@@ -34,8 +34,8 @@ std::string KeyText(const platform::res::ResourceKey& key)
 
 void WriteSeed(const std::filesystem::path& path, std::span<const std::uint8_t> bytes)
 {
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
-                                                 static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 void WriteEmbeddedSeeds(const std::filesystem::path& folder)

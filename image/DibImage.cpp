@@ -64,14 +64,12 @@ void CDibImage::Capture(CDC* pDC, const RECT& rect)
                      rect.right - rect.left, rect.bottom - rect.top, SRCCOPY);
     memDC.SelectObject(pOldBitmap);
 
-    ::GetDIBits(pDC->m_hDC, (HBITMAP)bitmap.m_hObject, 0, m_bmi.bmiHeader.biHeight, m_pBits, &m_bmi,
-                DIB_RGB_COLORS);
+    ::GetDIBits(pDC->m_hDC, (HBITMAP)bitmap.m_hObject, 0, m_bmi.bmiHeader.biHeight, m_pBits, &m_bmi, DIB_RGB_COLORS);
     // bitmap, then memDC, are deleted as their wrappers end, in that order.
 }
 
 int CDibImage::Draw(CDC* pDC, const RECT& rect)
 {
     return ::StretchDIBits(pDC->m_hDC, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, 0, 0,
-                           m_bmi.bmiHeader.biWidth, m_bmi.bmiHeader.biHeight, m_pBits, &m_bmi, DIB_RGB_COLORS,
-                           SRCCOPY);
+                           m_bmi.bmiHeader.biWidth, m_bmi.bmiHeader.biHeight, m_pBits, &m_bmi, DIB_RGB_COLORS, SRCCOPY);
 }

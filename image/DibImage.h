@@ -14,13 +14,13 @@ public:
     CDibImage(const CDibImage&) = delete;
     CDibImage& operator=(const CDibImage&) = delete;
 
-// Attributes
+    // Attributes
 public:
     HBITMAP m_hBitmap;
     BITMAPINFO m_bmi;
     LPVOID m_pBits;
 
-// Operations
+    // Operations
 public:
     void Release();
     BOOL Create(int nWidth, int nHeight);

@@ -12,13 +12,9 @@ BOOL CQuelmarView::OnPreparePrinting(CPrintInfo* pInfo)
     return DoPreparePrinting(pInfo);
 }
 
-void CQuelmarView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/)
-{
-}
+void CQuelmarView::OnBeginPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
 
-void CQuelmarView::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/)
-{
-}
+void CQuelmarView::OnEndPrinting(CDC* /*pDC*/, CPrintInfo* /*pInfo*/) {}
 
 // The rectangles are printer pixels; the view sets no mapping mode, so the
 // conversion gives the same numbers back on the printer and in preview.

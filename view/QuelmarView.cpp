@@ -88,7 +88,7 @@ void CQuelmarView::CreateRGBPalette()
 
     HPALETTE hPalette = ::CreatePalette(pPal);
     m_cPalette.Attach(hPalette);
-    delete[] (BYTE*)pPal;
+    delete[](BYTE*) pPal;
     ::ReleaseDC(m_hWnd, hDC);
 }
 

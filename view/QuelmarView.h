@@ -26,6 +26,7 @@ public:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     // The screen paint; on a printing DC, the printed page.
     void OnDraw(CDC* pDC) override;
+
 protected:
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;
     void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) override;

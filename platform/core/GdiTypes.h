@@ -29,9 +29,9 @@ struct LOGPALETTE {
 using LPLOGPALETTE = LOGPALETTE*;
 
 // Palette entry flags.
-#define PC_RESERVED     0x01
-#define PC_EXPLICIT     0x02
-#define PC_NOCOLLAPSE   0x04
+#define PC_RESERVED   0x01
+#define PC_EXPLICIT   0x02
+#define PC_NOCOLLAPSE 0x04
 
 struct RGBQUAD {
     BYTE rgbBlue;
@@ -100,8 +100,8 @@ static_assert(sizeof(BITMAPINFO) == 44);
 static_assert(sizeof(BITMAPFILEHEADER) == 14);
 
 // Compression of a device-independent bitmap: uncompressed pixels.
-#define BI_RGB          0L
+#define BI_RGB         0L
 // The colour table of a DIB holds RGB values.
-#define DIB_RGB_COLORS  0
+#define DIB_RGB_COLORS 0
 // Raster operation: the source replaces the destination.
-#define SRCCOPY         0x00CC0020UL
+#define SRCCOPY        0x00CC0020UL

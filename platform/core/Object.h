@@ -33,27 +33,27 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
-#define DECLARE_DYNAMIC(class_name)                     \
-public:                                                 \
-    static CRuntimeClass* GetThisClass();               \
+#define DECLARE_DYNAMIC(class_name)       \
+public:                                   \
+    static CRuntimeClass* GetThisClass(); \
     CRuntimeClass* GetRuntimeClass() const override;
 
-#define DECLARE_DYNCREATE(class_name)                   \
-    DECLARE_DYNAMIC(class_name)                         \
+#define DECLARE_DYNCREATE(class_name) \
+    DECLARE_DYNAMIC(class_name)       \
     static CObject* CreateObject();
 
-#define QUELMAR_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, factory) \
-    CRuntimeClass* class_name::GetThisClass()                                         \
-    {                                                                                 \
-        static CRuntimeClass rc = {#class_name, static_cast<int>(sizeof(class_name)), \
-                                   schema, factory, &base_class_name::GetThisClass};  \
-        return &rc;                                                                   \
-    }                                                                                 \
+#define QUELMAR_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, schema, factory)                   \
+    CRuntimeClass* class_name::GetThisClass()                                                          \
+    {                                                                                                  \
+        static CRuntimeClass rc = {#class_name, static_cast<int>(sizeof(class_name)), schema, factory, \
+                                   &base_class_name::GetThisClass};                                    \
+        return &rc;                                                                                    \
+    }                                                                                                  \
     CRuntimeClass* class_name::GetRuntimeClass() const { return class_name::GetThisClass(); }
 
 #define IMPLEMENT_DYNAMIC(class_name, base_class_name) \
     QUELMAR_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, nullptr)
 
-#define IMPLEMENT_DYNCREATE(class_name, base_class_name)                             \
-    CObject* class_name::CreateObject() { return new (class_name); }                 \
+#define IMPLEMENT_DYNCREATE(class_name, base_class_name)             \
+    CObject* class_name::CreateObject() { return new (class_name); } \
     QUELMAR_IMPLEMENT_RUNTIMECLASS(class_name, base_class_name, 0xFFFF, &class_name::CreateObject)

@@ -19,13 +19,33 @@ public:
     operator LPCTSTR() const { return m_text.c_str(); }
     const std::string& Str() const { return m_text; }
 
-    CString& operator=(LPCTSTR psz) { m_text = psz ? psz : ""; return *this; }
-    CString& operator+=(const CString& s) { m_text += s.m_text; return *this; }
-    CString& operator+=(LPCTSTR psz) { if (psz) m_text += psz; return *this; }
-    CString& operator+=(char c) { m_text += c; return *this; }
+    CString& operator=(LPCTSTR psz)
+    {
+        m_text = psz ? psz : "";
+        return *this;
+    }
+    CString& operator+=(const CString& s)
+    {
+        m_text += s.m_text;
+        return *this;
+    }
+    CString& operator+=(LPCTSTR psz)
+    {
+        if (psz)
+            m_text += psz;
+        return *this;
+    }
+    CString& operator+=(char c)
+    {
+        m_text += c;
+        return *this;
+    }
     friend CString operator+(const CString& a, const CString& b) { return CString(a.m_text + b.m_text); }
     friend CString operator+(const CString& a, LPCTSTR b) { return CString(a.m_text + (b ? b : "")); }
-    friend CString operator+(LPCTSTR a, const CString& b) { return CString((a ? std::string(a) : std::string()) + b.m_text); }
+    friend CString operator+(LPCTSTR a, const CString& b)
+    {
+        return CString((a ? std::string(a) : std::string()) + b.m_text);
+    }
     friend bool operator==(const CString& a, const CString& b) { return a.m_text == b.m_text; }
     friend bool operator==(const CString& a, LPCTSTR b) { return a.m_text == (b ? b : ""); }
 

@@ -17,10 +17,7 @@ namespace {
 
 enum Column { NameColumn, SizeColumn, TypeColumn, DateColumn };
 
-QTreeView* DetailView(QFileDialog& dialog)
-{
-    return dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
-}
+QTreeView* DetailView(QFileDialog& dialog) { return dialog.findChild<QTreeView*>(QStringLiteral("treeView")); }
 
 // The width a cell of the view needs for this text, as its delegate lays it out.
 int CellWidth(QTreeView& view, const QString& text)

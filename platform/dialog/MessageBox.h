@@ -11,19 +11,19 @@
 #define MB_ABORTRETRYIGNORE 0x00000002L
 #endif
 #ifndef MB_YESNOCANCEL
-#define MB_YESNOCANCEL      0x00000003L
+#define MB_YESNOCANCEL 0x00000003L
 #endif
 #ifndef MB_RETRYCANCEL
-#define MB_RETRYCANCEL      0x00000005L
+#define MB_RETRYCANCEL 0x00000005L
 #endif
 #ifndef MB_TYPEMASK
-#define MB_TYPEMASK         0x0000000FL
+#define MB_TYPEMASK 0x0000000FL
 #endif
 #ifndef MB_ICONMASK
-#define MB_ICONMASK         0x000000F0L
+#define MB_ICONMASK 0x000000F0L
 #endif
 #ifndef MB_DEFBUTTON2
-#define MB_DEFBUTTON2       0x00000100L
+#define MB_DEFBUTTON2 0x00000100L
 #endif
 
 // Shows `lpszText` and returns the button pressed: IDOK, IDCANCEL, IDYES,

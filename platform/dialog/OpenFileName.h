@@ -18,8 +18,8 @@ struct OPENFILENAME {
     // Pairs of NUL-terminated texts (shown name, then patterns separated by
     // ';'), ended by an empty text.
     LPCTSTR lpstrFilter;
-    DWORD nFilterIndex;     // 1-based
-    LPTSTR lpstrFile;       // the initial name in, the chosen path out
+    DWORD nFilterIndex;  // 1-based
+    LPTSTR lpstrFile;    // the initial name in, the chosen path out
     DWORD nMaxFile;
     LPCTSTR lpstrInitialDir;
     LPCTSTR lpstrTitle;

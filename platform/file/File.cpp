@@ -1,7 +1,5 @@
 #include "platform/file/File.h"
 
-#include "platform/file/OpenWithoutBlocking.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -9,6 +7,7 @@
 #include <cerrno>
 #include <filesystem>
 
+#include "platform/file/OpenWithoutBlocking.h"
 #include "platform/file/SafeReplacement.h"
 
 IMPLEMENT_DYNAMIC(CFile, CObject)

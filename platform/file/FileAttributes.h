@@ -13,8 +13,8 @@ namespace platform::file {
 struct FileAttributes {
     uid_t owner = 0;
     gid_t group = 0;
-    mode_t mode = 0;                                  // permission and set-id bits
-    std::map<std::string, std::string> extended;     // every extended attribute the process can see
+    mode_t mode = 0;                              // permission and set-id bits
+    std::map<std::string, std::string> extended;  // every extended attribute the process can see
 
     // The attributes of the file at `path` (symbolic links followed) or of
     // an open file; false when they cannot all be read.

@@ -35,10 +35,7 @@ const char* CauseText(int cause)
 // socket, a block device) with ENXIO, the system's own answer for such a
 // name; the system's words for it, "No such device or address", would only
 // mislead.
-bool IsNotARegularFile(int cause, LONG lOsError)
-{
-    return cause == CFileException::accessDenied && lOsError == ENXIO;
-}
+bool IsNotARegularFile(int cause, LONG lOsError) { return cause == CFileException::accessDenied && lOsError == ENXIO; }
 
 constexpr char kNotARegularFileText[] = "%1 is not a regular file, so it cannot hold a picture.";
 

@@ -32,7 +32,7 @@ public:
     explicit CFileException(int cause = CFileException::none, LONG lOsError = -1, LPCTSTR lpszArchiveName = nullptr);
 
     int m_cause;
-    LONG m_lOsError;        // the system's errno, -1 when there is none
+    LONG m_lOsError;  // the system's errno, -1 when there is none
     CString m_strFileName;
     // Set when the failure was making a file that was not there: the text
     // then says that it could not be created, and the system's reason.

@@ -1,7 +1,8 @@
 #include "platform/file/OpenWithoutBlocking.h"
 
-#include <cerrno>
 #include <fcntl.h>
+
+#include <cerrno>
 
 namespace platform::file {
 

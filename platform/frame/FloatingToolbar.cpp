@@ -1,28 +1,27 @@
 #include "platform/frame/FloatingToolbar.h"
 
 #include <QAction>
-#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMoveEvent>
 #include <QPainter>
-#include <QStyleOptionFrame>
 #include <QShowEvent>
-#include <QVBoxLayout>
-#include <QWindow>
 #include <QStatusBar>
+#include <QStyleOptionFrame>
 #include <QToolBar>
 #include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindow>
+#include <algorithm>
+#include <cstdlib>
 
 #include "platform/frame/FloatingCaption.h"
 #include "platform/frame/FlowLayout.h"
 #include "platform/frame/ToolbarDrag.h"
 #include "platform/window/WindowOnScreen.h"
-
-#include <algorithm>
-#include <cstdlib>
 
 namespace platform::frame {
 
@@ -252,7 +251,8 @@ void FloatingToolbar::Drop()
     // Docked once the release has been handled: the drop may come from the
     // docked bar itself, which docking takes out of its place and puts back.
     dockedArea_ = edge;
-    QMetaObject::invokeMethod(this, [this] { Dock(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this] { Dock(); }, Qt::QueuedConnection);
 }
 
 void FloatingToolbar::CallOffDrag()
@@ -375,7 +375,12 @@ void FloatingToolbar::moveEvent(QMoveEvent* event)
     // still be moving this window as it hides.
     dockedArea_ = edge;
     QMetaObject::invokeMethod(
-        this, [this] { if (floating_) Dock(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (floating_)
+                Dock();
+        },
+        Qt::QueuedConnection);
 }
 
 void FloatingToolbar::resizeEvent(QResizeEvent* event)

@@ -22,10 +22,7 @@ CFrameWnd::~CFrameWnd()
     m_menus.reset();
 }
 
-void CFrameWnd::CreateNativeWidget(const CREATESTRUCT&)
-{
-    m_hWnd->widget = new platform::frame::FrameWidget(m_hWnd);
-}
+void CFrameWnd::CreateNativeWidget(const CREATESTRUCT&) { m_hWnd->widget = new platform::frame::FrameWidget(m_hWnd); }
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
@@ -46,8 +43,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         return FALSE;
     }
 
-    if (!CreateEx(0, nullptr, m_strTitle, dwDefaultStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                  CW_USEDEFAULT, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, 0, pContext))
+    if (!CreateEx(0, nullptr, m_strTitle, dwDefaultStyle, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                  pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, 0, pContext))
         return FALSE;  // the failed creation has deleted the frame
 
     auto* window = static_cast<QMainWindow*>(platform::WidgetOf(this));

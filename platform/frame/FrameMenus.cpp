@@ -34,10 +34,7 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        return event->type() == QEvent::StatusTip && menuOpen_();
-    }
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::StatusTip && menuOpen_(); }
 
 private:
     std::function<bool()> menuOpen_;

@@ -3,10 +3,9 @@
 // and the recent-file entries take the place of their placeholder.
 #pragma once
 
-#include <vector>
-
 #include <QPointer>
 #include <QString>
+#include <vector>
 
 #include "platform/core/Types.h"
 
@@ -20,7 +19,7 @@ class QWidget;
 namespace platform::res {
 struct MenuTemplate;
 struct MenuItem;
-}
+}  // namespace platform::res
 
 namespace platform::frame {
 

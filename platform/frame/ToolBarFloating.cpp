@@ -27,10 +27,7 @@ void CToolBar::PostNcDestroy()
     CControlBar::PostNcDestroy();
 }
 
-BOOL CToolBar::IsVisible() const
-{
-    return m_pFloating ? m_pFloating->IsBarVisible() : CControlBar::IsVisible();
-}
+BOOL CToolBar::IsVisible() const { return m_pFloating ? m_pFloating->IsBarVisible() : CControlBar::IsVisible(); }
 
 void CToolBar::SetVisible(BOOL bShow)
 {

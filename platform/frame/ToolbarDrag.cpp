@@ -4,10 +4,9 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/frame/FloatingToolbar.h"
-
-#include <algorithm>
 
 namespace platform::frame {
 
@@ -45,8 +44,7 @@ bool ToolbarDrag::eventFilter(QObject* watched, QEvent* event)
         Release(release);
         return own;
     }
-    default:
-        return false;
+    default: return false;
     }
 }
 

@@ -79,10 +79,7 @@ void CWinApp::AddDocTemplate(CDocTemplate* pTemplate)
         m_templates.emplace_back(pTemplate);
 }
 
-CDocTemplate* CWinApp::GetFirstDocTemplate() const
-{
-    return m_templates.empty() ? nullptr : m_templates.front().get();
-}
+CDocTemplate* CWinApp::GetFirstDocTemplate() const { return m_templates.empty() ? nullptr : m_templates.front().get(); }
 
 void CWinApp::DeleteDocTemplates()
 {
@@ -133,13 +130,9 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         m_pMainWnd->SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
         return FALSE;
     }
-    case CCommandLineInfo::AppExit:
-        m_nExitCode = rCmdInfo.m_nExitCode;
-        return FALSE;
-    case CCommandLineInfo::FileNothing:
-        return TRUE;
-    default:
-        return FALSE;
+    case CCommandLineInfo::AppExit: m_nExitCode = rCmdInfo.m_nExitCode; return FALSE;
+    case CCommandLineInfo::FileNothing: return TRUE;
+    default: return FALSE;
     }
 }
 

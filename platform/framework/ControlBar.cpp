@@ -63,4 +63,3 @@ void CControlBar::SetVisible(BOOL bShow)
 }
 
 void CControlBar::OnUpdateCmdUI(CFrameWnd*) {}
-

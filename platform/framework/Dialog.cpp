@@ -67,8 +67,8 @@ int CDialog::DoModal()
         if (CWinApp* app = AfxGetApp())
             parent = app->m_pMainWnd;
     }
-    if (!CreateEx(0, nullptr, dialogTemplate->caption.c_str(), dialogTemplate->style, CW_USEDEFAULT,
-                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent ? parent->GetSafeHwnd() : nullptr, 0))
+    if (!CreateEx(0, nullptr, dialogTemplate->caption.c_str(), dialogTemplate->style, CW_USEDEFAULT, CW_USEDEFAULT,
+                  CW_USEDEFAULT, CW_USEDEFAULT, parent ? parent->GetSafeHwnd() : nullptr, 0))
         return -1;
     auto* dialog = static_cast<QDialog*>(platform::WidgetOf(this));
     // A dialog is its own top-level window, even with an owner.

@@ -102,7 +102,4 @@ void CDocument::RemoveView(CView* pView)
         m_pView = nullptr;
 }
 
-BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra)
-{
-    return CCmdTarget::OnCmdMsg(nID, nCode, pExtra);
-}
+BOOL CDocument::OnCmdMsg(UINT nID, int nCode, void* pExtra) { return CCmdTarget::OnCmdMsg(nID, nCode, pExtra); }

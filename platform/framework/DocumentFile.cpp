@@ -1,8 +1,9 @@
 #include "platform/framework/DocumentFile.h"
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 
 #include "platform/file/OpenWithoutBlocking.h"
 

@@ -33,8 +33,7 @@ BOOL CDocument::DoSave(LPCTSTR lpszPathName, BOOL bReplace)
 {
     std::string path = lpszPathName ? lpszPathName : "";
     if (path.empty()) {
-        CFileDialog dialog(FALSE, nullptr, m_strTitle.Str().c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
-                           kAllFiles);
+        CFileDialog dialog(FALSE, nullptr, m_strTitle.Str().c_str(), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kAllFiles);
         if (dialog.DoModal() != IDOK)
             return FALSE;
         path = dialog.GetPathName().Str();

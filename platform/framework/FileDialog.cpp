@@ -85,7 +85,7 @@ FileDialogAnswer ShowOnScreen(const FileDialogRequest& request, QWidget* parent)
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
     dialog.setAcceptMode(request.openFile ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(request.openFile && (request.flags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile
-                                                                                : QFileDialog::AnyFile);
+                                                                               : QFileDialog::AnyFile);
     if (!request.title.empty())
         dialog.setWindowTitle(QString::fromStdString(request.title));
     QStringList filters;

@@ -39,7 +39,7 @@ protected:
     BOOL m_bOpenFileDialog;
 
 private:
-    std::string m_strFilter;       // the NUL-separated form of the constructor's filter
+    std::string m_strFilter;  // the NUL-separated form of the constructor's filter
     std::vector<char> m_fileBuffer;
     CWnd* m_pParentWnd;
 };

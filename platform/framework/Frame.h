@@ -17,7 +17,7 @@ class CCreateContext;
 namespace platform::frame {
 class FrameMenus;
 class FrameAccelerators;
-}
+}  // namespace platform::frame
 namespace platform::print {
 class PreviewPane;
 }

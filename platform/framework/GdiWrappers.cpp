@@ -19,8 +19,7 @@ CGdiObject* AsGdiObject(HandleWrapper* wrapper) { return static_cast<CGdiObject*
 
 // The wrapper for a live handle: its attached one when that is of the wanted
 // class, else the handle's temporary wrapper, made on first use.
-template <class Wrapper>
-Wrapper* WrapperFor(GdiObject* object)
+template <class Wrapper> Wrapper* WrapperFor(GdiObject* object)
 {
     if (!object)
         return nullptr;

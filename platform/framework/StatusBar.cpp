@@ -1,10 +1,11 @@
+#include "platform/framework/StatusBar.h"
+
 #include <QLabel>
 #include <QStatusBar>
 #include <algorithm>
 
 #include "platform/framework/BarWidgets.h"
 #include "platform/framework/Frame.h"
-#include "platform/framework/StatusBar.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/window/KeyboardIndicators.h"
 #include "platform/window/WindowHandle.h"
@@ -73,8 +74,8 @@ BOOL CStatusBar::SetIndicators(const UINT* lpIDArray, int nIDCount)
             // The glyphs' ink may reach past the text's advance (an L's foot,
             // a smoothed edge): the pane fits the wider of the two.
             const QFontMetrics metrics = pane->fontMetrics();
-            const int textWidth =
-                std::max(metrics.horizontalAdvance(pane->text()), metrics.boundingRect(pane->text()).width());
+            const int textWidth = std::max(metrics.horizontalAdvance(pane->text()),
+                                           metrics.boundingRect(pane->text()).width());
             pane->setMinimumWidth(textWidth + 2 * (kPanePadding + pane->frameWidth()));
             statusBar->addPermanentWidget(pane);
         } else {

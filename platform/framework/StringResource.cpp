@@ -1,5 +1,4 @@
 #include "platform/core/String.h"
-
 #include "platform/resource/ResourceLoaders.h"
 
 BOOL CString::LoadString(UINT nID)

@@ -1,9 +1,10 @@
+#include "platform/framework/ToolBar.h"
+
 #include <QAction>
 #include <QToolBar>
 
 #include "platform/framework/BarWidgets.h"
 #include "platform/framework/Frame.h"
-#include "platform/framework/ToolBar.h"
 #include "platform/framework/ToolbarImages.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/resource/ResourceLoaders.h"
@@ -55,8 +56,9 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     std::size_t buttons = 0;
     for (std::uint16_t id : layout->itemIds)
         buttons += id != 0 ? 1 : 0;
-    const std::optional<std::vector<QPixmap>> images = platform::LoadToolbarButtonImages(
-        static_cast<std::uint16_t>(nIDResource), layout->buttonWidth, layout->buttonHeight, buttons);
+    const std::optional<std::vector<QPixmap>> images =
+        platform::LoadToolbarButtonImages(static_cast<std::uint16_t>(nIDResource), layout->buttonWidth,
+                                          layout->buttonHeight, buttons);
     if (!images)
         return FALSE;
 
@@ -90,8 +92,8 @@ void CToolBar::SetBarStyle(DWORD dwStyle)
         QAction* action = platform::ButtonAction(*this, i);
         if (!action)
             continue;
-        platform::ApplyBarStyleToAction(action, m_itemIds[static_cast<std::size_t>(i)],
-                                        (dwStyle & CBRS_TOOLTIPS) != 0, (dwStyle & CBRS_FLYBY) != 0);
+        platform::ApplyBarStyleToAction(action, m_itemIds[static_cast<std::size_t>(i)], (dwStyle & CBRS_TOOLTIPS) != 0,
+                                        (dwStyle & CBRS_FLYBY) != 0);
     }
     FloatIfSizedDynamically(dwStyle);
 }

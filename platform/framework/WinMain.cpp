@@ -44,8 +44,8 @@ int AfxWinMain(int argc, char** argv)
     if (!HasDisplay(argc, argv)) {
         // Answer --help and --version without a display; anything else needs one.
         CCommandLineInfo info;
-        const platform::CommandLineText text =
-            platform::ParseArguments(std::vector<std::string>(argv, argv + argc), info);
+        const platform::CommandLineText text = platform::ParseArguments(std::vector<std::string>(argv, argv + argc),
+                                                                        info);
         if (info.m_nShellCommand == CCommandLineInfo::AppExit) {
             std::fputs(text.out.c_str(), stdout);
             std::fputs(text.err.c_str(), stderr);
@@ -54,7 +54,9 @@ int AfxWinMain(int argc, char** argv)
         const std::string program = argc > 0 && argv[0] ? argv[0] : "quelmar";
         const std::string message =
             "quelmar: no display to show the window on: neither DISPLAY nor WAYLAND_DISPLAY is set.\n"
-            "Run it from a desktop session, under a virtual X server (xvfb-run -a " + program + "),\n"
+            "Run it from a desktop session, under a virtual X server (xvfb-run -a " +
+            program +
+            "),\n"
             "or without any display with QT_QPA_PLATFORM=offscreen.\n";
         std::fputs(message.c_str(), stderr);
         return 1;

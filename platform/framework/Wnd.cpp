@@ -25,10 +25,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // Device pixels to the logical pixels Qt places widgets in.
-int ToLogical(int devicePixels, qreal ratio)
-{
-    return static_cast<int>(std::lround(devicePixels / ratio));
-}
+int ToLogical(int devicePixels, qreal ratio) { return static_cast<int>(std::lround(devicePixels / ratio)); }
 
 qreal RatioFor(const QWidget* parent)
 {
@@ -40,10 +37,7 @@ qreal RatioFor(const QWidget* parent)
 
 }  // namespace
 
-QWidget* platform::WidgetOf(const CWnd* window)
-{
-    return window && window->m_hWnd ? window->m_hWnd->widget : nullptr;
-}
+QWidget* platform::WidgetOf(const CWnd* window) { return window && window->m_hWnd ? window->m_hWnd->widget : nullptr; }
 
 CWnd::CWnd() = default;
 
@@ -55,19 +49,15 @@ CWnd::~CWnd()
         DestroyHandle();
 }
 
-CWnd* CWnd::FromHandle(HWND hWnd)
-{
-    return platform::IsLiveWindow(hWnd) ? dynamic_cast<CWnd*>(hWnd->owner) : nullptr;
-}
+CWnd* CWnd::FromHandle(HWND hWnd) { return platform::IsLiveWindow(hWnd) ? dynamic_cast<CWnd*>(hWnd->owner) : nullptr; }
 
 BOOL CWnd::PreCreateWindow(CREATESTRUCT&) { return TRUE; }
 
-BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
-                  CWnd* pParentWnd, UINT nID, CCreateContext* pContext)
+BOOL CWnd::Create(LPCTSTR lpszClassName, LPCTSTR lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd,
+                  UINT nID, CCreateContext* pContext)
 {
-    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top,
-                    rect.right - rect.left, rect.bottom - rect.top, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr,
-                    nID, pContext);
+    return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect.left, rect.top, rect.right - rect.left,
+                    rect.bottom - rect.top, pParentWnd ? pParentWnd->GetSafeHwnd() : nullptr, nID, pContext);
 }
 
 void CWnd::CreateNativeWidget(const CREATESTRUCT& cs)
@@ -230,10 +220,7 @@ CWnd* CWnd::GetDescendantWindow(UINT nID) const
     return nullptr;
 }
 
-LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    return WindowProc(message, wParam, lParam);
-}
+LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam) { return WindowProc(message, wParam, lParam); }
 
 LRESULT CWnd::ReceiveMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
@@ -293,11 +280,8 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM)
 LRESULT CWnd::DefWindowProc(UINT message, WPARAM, LPARAM)
 {
     switch (message) {
-    case WM_CLOSE:
-        DestroyWindow();
-        return 0;
-    default:
-        return 0;
+    case WM_CLOSE: DestroyWindow(); return 0;
+    default: return 0;
     }
 }
 

@@ -30,8 +30,9 @@ HBITMAP CreateDIBSection(HDC hDC, const BITMAPINFO* pbmi, UINT usage, void** ppv
         return nullptr;
     const BITMAPINFOHEADER& header = pbmi->bmiHeader;
     const long long height = header.biHeight < 0 ? -static_cast<long long>(header.biHeight) : header.biHeight;
-    auto memory = platform::gdi::PixelMemory::Allocate(
-        static_cast<std::size_t>(platform::gdi::PixelByteCount(header.biWidth, height)));
+    auto memory =
+        platform::gdi::PixelMemory::Allocate(static_cast<std::size_t>(platform::gdi::PixelByteCount(header.biWidth,
+                                                                                                    height)));
     if (memory.Empty())
         return nullptr;
     auto* section = new platform::gdi::DibSection(header, std::move(memory));
@@ -74,8 +75,8 @@ HBITMAP CreateCompatibleBitmap(HDC hDC, int cx, int cy)
     return new platform::gdi::DeviceBitmap(cx, cy, pixels ? pixels->BitsPerPixel() : 32);
 }
 
-BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
-                int wSrc, int hSrc, DWORD rop)
+BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc, int wSrc,
+                int hSrc, DWORD rop)
 {
     HDC__* destinationDc = LiveDc(hdcDest);
     HDC__* sourceDc = LiveDc(hdcSrc);
@@ -89,8 +90,8 @@ BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdc
 
     // The whole of one picture onto the whole of another of the same size:
     // share the pixels until either side writes.
-    const bool wholeOntoWhole = xDest == 0 && yDest == 0 && xSrc == 0 && ySrc == 0 && wDest == wSrc &&
-                                hDest == hSrc && wDest == destination->Width() && hDest == destination->Height() &&
+    const bool wholeOntoWhole = xDest == 0 && yDest == 0 && xSrc == 0 && ySrc == 0 && wDest == wSrc && hDest == hSrc &&
+                                wDest == destination->Width() && hDest == destination->Height() &&
                                 wSrc == source->Width() && hSrc == source->Height();
     if (wholeOntoWhole && destination != source) {
         if (const QImage* shared = source->SharedImage(); shared && destination->AdoptSharedImage(*shared))
@@ -164,7 +165,7 @@ int StretchDIBits(HDC hDC, int xDest, int yDest, int DestWidth, int DestHeight, 
                   int SrcHeight, const void* lpBits, const BITMAPINFO* lpbmi, UINT iUsage, DWORD rop)
 {
     HDC__* dc = LiveDc(hDC);
-    return dc ? dc->StretchDIBits(xDest, yDest, DestWidth, DestHeight, xSrc, ySrc, SrcWidth, SrcHeight, lpBits,
-                                  lpbmi, iUsage, rop)
+    return dc ? dc->StretchDIBits(xDest, yDest, DestWidth, DestHeight, xSrc, ySrc, SrcWidth, SrcHeight, lpBits, lpbmi,
+                                  iUsage, rop)
               : 0;
 }

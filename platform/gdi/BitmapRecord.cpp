@@ -7,8 +7,7 @@
 
 namespace platform::gdi {
 
-DibSection::DibSection(const BITMAPINFOHEADER& header, PixelMemory memory)
-    : header_(header), memory_(std::move(memory))
+DibSection::DibSection(const BITMAPINFOHEADER& header, PixelMemory memory) : header_(header), memory_(std::move(memory))
 {
 }
 
@@ -42,20 +41,11 @@ bool DeviceBitmap::Materialise()
     return true;
 }
 
-PixelRows DeviceBitmap::ForReading()
-{
-    return Materialise() ? RowsForReading(image_) : PixelRows{};
-}
+PixelRows DeviceBitmap::ForReading() { return Materialise() ? RowsForReading(image_) : PixelRows{}; }
 
-PixelRows DeviceBitmap::ForWriting()
-{
-    return Materialise() ? RowsForWriting(image_) : PixelRows{};
-}
+PixelRows DeviceBitmap::ForWriting() { return Materialise() ? RowsForWriting(image_) : PixelRows{}; }
 
-const QImage* DeviceBitmap::SharedImage()
-{
-    return Materialise() ? &image_ : nullptr;
-}
+const QImage* DeviceBitmap::SharedImage() { return Materialise() ? &image_ : nullptr; }
 
 bool DeviceBitmap::AdoptSharedImage(const QImage& image)
 {

@@ -52,8 +52,7 @@ int HDC__::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, in
             return 0;
     }
     // A bottom-up DIB counts its source rows from the bottom of the picture.
-    const int sourceTop =
-        info->bmiHeader.biHeight > 0 ? source.height - ySrc - srcHeight : ySrc;
+    const int sourceTop = info->bmiHeader.biHeight > 0 ? source.height - ySrc - srcHeight : ySrc;
     Stretch(pixels->ForWriting(), {xDest, yDest, destWidth, destHeight}, source,
             {xSrc, sourceTop, srcWidth, srcHeight});
     return srcHeight < 0 ? -srcHeight : srcHeight;

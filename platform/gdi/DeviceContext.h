@@ -17,8 +17,8 @@ struct HDC__ : platform::gdi::GdiObject {
     ~HDC__() override;
 
     const Kind kind;
-    HWND window = nullptr;          // the window whose surface a window DC reaches
-    HPALETTE palette = nullptr;     // the logical palette selected into the DC; never null
+    HWND window = nullptr;             // the window whose surface a window DC reaches
+    HPALETTE palette = nullptr;        // the logical palette selected into the DC; never null
     bool paletteInBackground = false;  // selected with force-background
     COLORREF textColor = RGB(0, 0, 0);
 
@@ -28,9 +28,8 @@ struct HDC__ : platform::gdi::GdiObject {
     // font on an opaque white background.
     virtual BOOL TextOut(int x, int y, LPCTSTR text, int count);
     // Returns the scan lines copied; 0, reading nothing, without pixels.
-    virtual int StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc,
-                              int srcWidth, int srcHeight, const void* bits, const BITMAPINFO* info,
-                              UINT usage, DWORD rop);
+    virtual int StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                              int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop);
     // Device units to logical units; nothing changes the mapping mode, so the
     // default is the identity.
     virtual BOOL DPtoLP(LPPOINT points, int count) const;

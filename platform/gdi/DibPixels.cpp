@@ -8,8 +8,8 @@ bool IsSupportedDibHeader(const BITMAPINFOHEADER& header)
 {
     return header.biSize >= sizeof(BITMAPINFOHEADER) && header.biPlanes == 1 && header.biBitCount == 32 &&
            header.biCompression == BI_RGB && header.biWidth > 0 && header.biHeight != 0 &&
-           PixelByteCount(header.biWidth, header.biHeight < 0 ? -static_cast<long long>(header.biHeight)
-                                                              : header.biHeight) >= 0;
+           PixelByteCount(header.biWidth,
+                          header.biHeight < 0 ? -static_cast<long long>(header.biHeight) : header.biHeight) >= 0;
 }
 
 PixelRows DibRows(const BITMAPINFO* info, const void* bits)

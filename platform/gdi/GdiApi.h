@@ -35,8 +35,7 @@ UINT GetPaletteEntries(HPALETTE hPal, UINT iStartIndex, UINT nEntries, LPPALETTE
 // Bitmaps. A DIB section is 32-bit BI_RGB; its pixel memory is zeroed and
 // belongs to the section. A compatible bitmap has the device's format: true
 // colour, 32 bits, or on the emulated 8-bit display 8-bit palette indices.
-HBITMAP CreateDIBSection(HDC hDC, const BITMAPINFO* pbmi, UINT usage, void** ppvBits, HANDLE hSection,
-                         DWORD offset);
+HBITMAP CreateDIBSection(HDC hDC, const BITMAPINFO* pbmi, UINT usage, void** ppvBits, HANDLE hSection, DWORD offset);
 HBITMAP CreateCompatibleBitmap(HDC hDC, int cx, int cy);
 // Describes a bitmap: a DIB section fills a DIBSECTION when `c` leaves room
 // for one, any bitmap a BITMAP. Returns the bytes filled; 0 for anything
@@ -46,8 +45,8 @@ int GetObject(HGDIOBJ h, int c, LPVOID pv);
 // Copies the source rectangle onto the destination rectangle, stretched;
 // between devices of palette indices the indices are copied. A copy between
 // a device of colours and one of indices fails.
-BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc,
-                int wSrc, int hSrc, DWORD rop);
+BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc, int wSrc,
+                int hSrc, DWORD rop);
 // Converts scan lines of a bitmap to a 32-bit DIB (fourth byte 0) in `bits`;
 // returns the scan lines copied. Palette indices take their colours from the
 // palette selected into hDC (see platform/gdi/PaletteDisplay.h).

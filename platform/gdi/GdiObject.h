@@ -52,8 +52,7 @@ int LiveObjectCount();
 // address is its record's.
 GdiObject* FindObject(const void* handle);
 
-template <class Record>
-Record* FindObjectOf(const void* handle, ObjectType type)
+template <class Record> Record* FindObjectOf(const void* handle, ObjectType type)
 {
     GdiObject* object = FindObject(handle);
     return object && object->Type() == type ? static_cast<Record*>(object) : nullptr;

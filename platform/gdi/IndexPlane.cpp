@@ -13,7 +13,8 @@ IndexPlane IndexPlane::Of(const PixelRows& colours, const palette::ColourIndexTa
     plane.height_ = colours.height;
     plane.indices_.resize(static_cast<std::size_t>(colours.width) * static_cast<std::size_t>(colours.height));
     for (int y = 0; y < colours.height; ++y)
-        table.MapRow(colours.Row(y), plane.indices_.data() + static_cast<std::size_t>(y) * colours.width, colours.width);
+        table.MapRow(colours.Row(y), plane.indices_.data() + static_cast<std::size_t>(y) * colours.width,
+                     colours.width);
     return plane;
 }
 

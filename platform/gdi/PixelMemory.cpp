@@ -1,9 +1,9 @@
 #include "platform/gdi/PixelMemory.h"
 
-#include "platform/gdi/SpareBlocks.h"
-
 #include <cstdlib>
 #include <utility>
+
+#include "platform/gdi/SpareBlocks.h"
 
 namespace platform::gdi {
 

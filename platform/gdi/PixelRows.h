@@ -9,8 +9,8 @@
 namespace platform::gdi {
 
 struct PixelRows {
-    std::uint8_t* top = nullptr;     // the top row of the picture
-    std::ptrdiff_t stride = 0;       // bytes from a row to the one below it; negative for bottom-up memory
+    std::uint8_t* top = nullptr;  // the top row of the picture
+    std::ptrdiff_t stride = 0;    // bytes from a row to the one below it; negative for bottom-up memory
     int width = 0;
     int height = 0;
     // What every pixel's fourth byte holds in this storage: 0xFF000000 for

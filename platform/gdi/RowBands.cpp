@@ -1,9 +1,10 @@
 #include "platform/gdi/RowBands.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <mutex>
-#include <pthread.h>
 #include <thread>
 #include <vector>
 

@@ -1,7 +1,6 @@
 #include "platform/gdi/SpareBlocks.h"
 
-#include "platform/gdi/LargeRowLoop.h"
-#include "platform/gdi/RowBands.h"
+#include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
@@ -10,9 +9,11 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
-#include <pthread.h>
 #include <thread>
 #include <vector>
+
+#include "platform/gdi/LargeRowLoop.h"
+#include "platform/gdi/RowBands.h"
 
 namespace platform::gdi {
 
@@ -204,8 +205,8 @@ private:
                 std::free(data);
                 continue;
             }
-            const auto done =
-                std::find_if(blocks_.begin(), blocks_.end(), [data](const Block& b) { return b.data == data; });
+            const auto done = std::find_if(blocks_.begin(), blocks_.end(),
+                                           [data](const Block& b) { return b.data == data; });
             if (done != blocks_.end())
                 done->zeroed = true;
         }

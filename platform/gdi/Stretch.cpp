@@ -129,8 +129,7 @@ void StretchPixels(const PixelRows& destination, Extent to, const PixelRows& sou
         return;
     }
 
-    const std::vector<Span> columns =
-        SpansOf(firstColumn, endColumn, to.x, to.width, from.x, from.width, source.width);
+    const std::vector<Span> columns = SpansOf(firstColumn, endColumn, to.x, to.width, from.x, from.width, source.width);
     // The source columns any destination pixel reads.
     int firstSourceColumn = source.width, endSourceColumn = 0;
     for (const Span& span : columns) {

@@ -9,15 +9,9 @@ int SurfacePixels::Width() const { return surface_ ? surface_->Width() : 0; }
 int SurfacePixels::Height() const { return surface_ ? surface_->Height() : 0; }
 int SurfacePixels::BitsPerPixel() const { return surface_ && surface_->IsIndexed() ? 8 : 32; }
 
-PixelRows SurfacePixels::ForReading()
-{
-    return surface_ ? RowsForReading(surface_->Image()) : PixelRows{};
-}
+PixelRows SurfacePixels::ForReading() { return surface_ ? RowsForReading(surface_->Image()) : PixelRows{}; }
 
-PixelRows SurfacePixels::ForWriting()
-{
-    return surface_ ? RowsForWriting(surface_->Image()) : PixelRows{};
-}
+PixelRows SurfacePixels::ForWriting() { return surface_ ? RowsForWriting(surface_->Image()) : PixelRows{}; }
 
 const QImage* SurfacePixels::SharedImage()
 {

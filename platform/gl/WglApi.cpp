@@ -39,10 +39,7 @@ HWND DrawableWindow(HDC hdc)
     return platform::gl::PixelFormatAt(hdc->window->pixelFormat) ? hdc->window : nullptr;
 }
 
-bool FormatHasDepth(HWND hwnd)
-{
-    return platform::gl::PixelFormatAt(hwnd->pixelFormat)->descriptor.cDepthBits > 0;
-}
+bool FormatHasDepth(HWND hwnd) { return platform::gl::PixelFormatAt(hwnd->pixelFormat)->descriptor.cDepthBits > 0; }
 
 // With the context current: the window's back buffer, made anew when it
 // belongs to another context or no longer fits the window's format.

@@ -15,10 +15,8 @@ namespace platform::gl {
 WindowBackBuffer* BackBufferOf(HWND hwnd) { return static_cast<WindowBackBuffer*>(hwnd->backBuffer.get()); }
 
 WindowBackBuffer::WindowBackBuffer(std::shared_ptr<EglContext> context, bool withDepth)
-    : context_(std::move(context)),
-      framebuffer_(std::make_unique<Framebuffer>()),
-      colour_(std::make_unique<Renderbuffer>()),
-      depth_(withDepth ? std::make_unique<Renderbuffer>() : nullptr)
+    : context_(std::move(context)), framebuffer_(std::make_unique<Framebuffer>()),
+      colour_(std::make_unique<Renderbuffer>()), depth_(withDepth ? std::make_unique<Renderbuffer>() : nullptr)
 {
     Allocate(1, 1);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_->Name());

@@ -35,8 +35,8 @@ std::uint8_t CellMiddle(std::size_t level) { return static_cast<std::uint8_t>((l
 ColourIndexTable::ColourIndexTable(std::span<const PALETTEENTRY> colours, std::span<const std::uint8_t> systemIndices)
 {
     for (std::size_t cell = 0; cell < indices_.size(); ++cell) {
-        const std::size_t nearest =
-            NearestEntry(colours, CellMiddle(cell >> 10), CellMiddle((cell >> 5) & 31), CellMiddle(cell & 31));
+        const std::size_t nearest = NearestEntry(colours, CellMiddle(cell >> 10), CellMiddle((cell >> 5) & 31),
+                                                 CellMiddle(cell & 31));
         indices_[cell] = systemIndices[nearest];
     }
 }

@@ -4,8 +4,7 @@
 
 namespace platform::palette {
 
-std::size_t NearestEntry(std::span<const PALETTEENTRY> entries, std::uint8_t red, std::uint8_t green,
-                         std::uint8_t blue)
+std::size_t NearestEntry(std::span<const PALETTEENTRY> entries, std::uint8_t red, std::uint8_t green, std::uint8_t blue)
 {
     std::size_t best = 0;
     int bestDistance = std::numeric_limits<int>::max();

@@ -46,8 +46,8 @@ int RealizeInForeground(std::span<const PALETTEENTRY> entries, std::vector<std::
     systemIndices.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
         systemIndices[i] = i < placed ? static_cast<std::uint8_t>(i)
-                                      : static_cast<std::uint8_t>(NearestEntry(
-                                            system, entries[i].peRed, entries[i].peGreen, entries[i].peBlue));
+                                      : static_cast<std::uint8_t>(NearestEntry(system, entries[i].peRed,
+                                                                               entries[i].peGreen, entries[i].peBlue));
     }
     return changed;
 }
@@ -57,8 +57,8 @@ void RealizeInBackground(std::span<const PALETTEENTRY> entries, std::vector<std:
     const SystemEntries& system = Entries();
     systemIndices.resize(entries.size());
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        systemIndices[i] = static_cast<std::uint8_t>(
-            NearestEntry(system, entries[i].peRed, entries[i].peGreen, entries[i].peBlue));
+        systemIndices[i] = static_cast<std::uint8_t>(NearestEntry(system, entries[i].peRed, entries[i].peGreen,
+                                                                  entries[i].peBlue));
     }
 }
 

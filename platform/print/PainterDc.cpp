@@ -138,9 +138,8 @@ QSize PainterDc::ShownSize(const QRect& rectangle) const
 int PainterDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
                              int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
 {
-    if (rop != SRCCOPY || usage != DIB_RGB_COLORS || !bits || !info ||
-        !gdi::IsSupportedDibHeader(info->bmiHeader) || destWidth == 0 || destHeight == 0 || srcWidth == 0 ||
-        srcHeight == 0)
+    if (rop != SRCCOPY || usage != DIB_RGB_COLORS || !bits || !info || !gdi::IsSupportedDibHeader(info->bmiHeader) ||
+        destWidth == 0 || destHeight == 0 || srcWidth == 0 || srcHeight == 0)
         return 0;
     const QImage& image = ImageOf(bits, info);
     // A bottom-up DIB counts its source rows from the bottom of the picture.
@@ -165,8 +164,8 @@ int PainterDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight
         const gdi::PixelRows from = RowsOf(image);
         const gdi::PixelRows to = RowsOf(picture);
         gdi::Stretch(to,
-                     {mirrorX ? kept.width() : 0, mirrorY ? kept.height() : 0,
-                      mirrorX ? -kept.width() : kept.width(), mirrorY ? -kept.height() : kept.height()},
+                     {mirrorX ? kept.width() : 0, mirrorY ? kept.height() : 0, mirrorX ? -kept.width() : kept.width(),
+                      mirrorY ? -kept.height() : kept.height()},
                      from, {source.x(), source.y(), source.width(), source.height()});
     }
     painter_.save();

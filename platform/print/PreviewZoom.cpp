@@ -11,13 +11,11 @@ constexpr double kActualSize = 1.0;
 double ZoomFactorOf(PreviewZoom zoom, double wholePage)
 {
     switch (zoom) {
-    case PreviewZoom::WholePage:
-        return wholePage;
+    case PreviewZoom::WholePage: return wholePage;
     case PreviewZoom::Larger:
         // Halfway between the whole page and the actual size.
         return (wholePage + kActualSize) / 2;
-    case PreviewZoom::ActualSize:
-        break;
+    case PreviewZoom::ActualSize: break;
     }
     return kActualSize;
 }

@@ -30,8 +30,8 @@ struct PrinterSettings {
 
     static PrinterSettings Of(const QPrinter& printer)
     {
-        return {printer.outputFormat(), printer.printerName(),    printer.outputFileName(),
-                printer.pageLayout(),   printer.resolution(),     printer.colorMode()};
+        return {printer.outputFormat(), printer.printerName(), printer.outputFileName(),
+                printer.pageLayout(),   printer.resolution(),  printer.colorMode()};
     }
 
     void RestoreTo(QPrinter& printer) const

@@ -1,8 +1,8 @@
 #include "platform/print/PrintServer.h"
 
-#include <cups/cups.h>
 #include <sys/socket.h>
 
+#include <cups/cups.h>
 #include <memory>
 
 namespace platform::print {
@@ -39,15 +39,16 @@ bool PrintServerAnswers()
     const char* server = cupsServer();
     if (!server || !*server)
         return false;
-    const std::unique_ptr<http_t, ConnectionClose> connection(
-        httpConnect2(server, ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1, kConnectMilliseconds, nullptr));
+    const std::unique_ptr<http_t, ConnectionClose> connection(httpConnect2(server, ippPort(), nullptr, AF_UNSPEC,
+                                                                           cupsEncryption(), 1, kConnectMilliseconds,
+                                                                           nullptr));
     if (!connection)
         return false;
     // Something may take the connection that is no print server (a proxy, a
     // stale port): the server answers only when it answers a question.
     httpSetTimeout(connection.get(), kConnectMilliseconds / 1000.0, nullptr, nullptr);
-    const std::unique_ptr<ipp_t, AnswerDelete> answer(
-        cupsDoRequest(connection.get(), ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
+    const std::unique_ptr<ipp_t, AnswerDelete> answer(cupsDoRequest(connection.get(),
+                                                                    ippNewRequest(IPP_OP_CUPS_GET_DEFAULT), "/"));
     return answer != nullptr && cupsLastError() != IPP_STATUS_ERROR_SERVICE_UNAVAILABLE &&
            cupsLastError() != IPP_STATUS_ERROR_INTERNAL;
 }

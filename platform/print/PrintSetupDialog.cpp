@@ -19,9 +19,8 @@ namespace platform::print {
 namespace {
 
 // The papers the PDF-file printer offers.
-const QPageSize::PageSizeId kPdfPapers[] = {QPageSize::A4,  QPageSize::Letter, QPageSize::Legal,
-                                            QPageSize::A3,  QPageSize::A5,     QPageSize::B5,
-                                            QPageSize::Executive, QPageSize::Tabloid};
+const QPageSize::PageSizeId kPdfPapers[] = {QPageSize::A4, QPageSize::Letter, QPageSize::Legal,     QPageSize::A3,
+                                            QPageSize::A5, QPageSize::B5,     QPageSize::Executive, QPageSize::Tabloid};
 
 }  // namespace
 
@@ -40,9 +39,7 @@ PrintSetupDialog::PrintSetupDialog(const PrinterChoice& current, QWidget* parent
 
     int selected = -1;
     switch (current.kind) {
-    case PrinterChoice::Kind::PdfFile:
-        selected = printer_->count() - 1;
-        break;
+    case PrinterChoice::Kind::PdfFile: selected = printer_->count() - 1; break;
     case PrinterChoice::Kind::SystemPrinter:
         selected = printer_->findData(QString::fromStdString(current.printerName));
         break;

@@ -1,10 +1,10 @@
 #include "platform/print/PrinterChoice.h"
 
-#include "platform/print/QueueResolution.h"
-
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
+
+#include "platform/print/QueueResolution.h"
 
 namespace platform::print {
 

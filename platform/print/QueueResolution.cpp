@@ -1,8 +1,7 @@
 #include "platform/print/QueueResolution.h"
 
-#include <cups/cups.h>
-
 #include <cmath>
+#include <cups/cups.h>
 #include <memory>
 
 namespace platform::print {
@@ -33,8 +32,8 @@ int CupsQueueDefaultResolution(const std::string& queue)
     const DestinationInfo info(cupsCopyDestInfo(CUPS_HTTP_DEFAULT, destination.get()));
     if (!info)
         return 0;
-    ipp_attribute_t* resolution =
-        cupsFindDestDefault(CUPS_HTTP_DEFAULT, destination.get(), info.get(), "printer-resolution");
+    ipp_attribute_t* resolution = cupsFindDestDefault(CUPS_HTTP_DEFAULT, destination.get(), info.get(),
+                                                      "printer-resolution");
     if (!resolution || ippGetValueTag(resolution) != IPP_TAG_RESOLUTION || ippGetCount(resolution) < 1)
         return 0;
     int vertical = 0;

@@ -23,9 +23,8 @@ BOOL RecordingDc::TextOut(int x, int y, LPCTSTR text, int count)
     return TRUE;
 }
 
-int RecordingDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc,
-                               int srcWidth, int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage,
-                               DWORD rop)
+int RecordingDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
+                               int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)
 {
     const bool hadPixels = usage == DIB_RGB_COLORS && rop == SRCCOPY && !gdi::DibRows(info, bits).Empty();
     const int result = hadPixels ? (srcHeight < 0 ? -srcHeight : srcHeight) : 0;

@@ -32,7 +32,7 @@ struct DibDrawn {
     RECT source;       // within the DIB, rows counted as the DIB counts them
     LONG dibWidth;
     LONG dibHeight;
-    bool hadPixels;    // whether there were pixels to draw
+    bool hadPixels;  // whether there were pixels to draw
     int result;
 };
 

@@ -12,7 +12,7 @@ std::optional<std::vector<Accelerator>> ReadAcceleratorTable(std::span<const std
         const std::uint16_t storedFlags = reader.U16();
         Accelerator accelerator{static_cast<std::uint16_t>(storedFlags & ~kAcceleratorLast), reader.U16(),
                                 reader.U16()};
-        reader.U16(); // padding
+        reader.U16();  // padding
         if (reader.Failed())
             return std::nullopt;
         table.push_back(accelerator);
@@ -21,4 +21,4 @@ std::optional<std::vector<Accelerator>> ReadAcceleratorTable(std::span<const std
     }
 }
 
-} // namespace platform::res
+}  // namespace platform::res

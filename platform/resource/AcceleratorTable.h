@@ -17,8 +17,8 @@ inline constexpr std::uint16_t kAcceleratorAlt = 0x10;
 inline constexpr std::uint16_t kAcceleratorLast = 0x80;
 
 struct Accelerator {
-    std::uint16_t flags = 0;   // as stored, less kAcceleratorLast
-    std::uint16_t key = 0;     // a virtual-key code with kAcceleratorVirtualKey, else a character
+    std::uint16_t flags = 0;  // as stored, less kAcceleratorLast
+    std::uint16_t key = 0;    // a virtual-key code with kAcceleratorVirtualKey, else a character
     std::uint16_t command = 0;
 
     bool operator==(const Accelerator&) const = default;
@@ -27,4 +27,4 @@ struct Accelerator {
 // Nothing when the data ends before an entry marked last.
 std::optional<std::vector<Accelerator>> ReadAcceleratorTable(std::span<const std::uint8_t> data);
 
-} // namespace platform::res
+}  // namespace platform::res

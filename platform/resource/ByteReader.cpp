@@ -70,4 +70,4 @@ std::u16string ByteReader::Utf16(std::size_t count)
     return text;
 }
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -10,12 +10,9 @@ ResourceFile& Current()
     return current;
 }
 
-} // namespace
+}  // namespace
 
-const ResourceFile& CurrentResources()
-{
-    return Current();
-}
+const ResourceFile& CurrentResources() { return Current(); }
 
 bool SetCurrentResources(std::span<const std::uint8_t> bytes)
 {
@@ -24,4 +21,4 @@ bool SetCurrentResources(std::span<const std::uint8_t> bytes)
     return parsed.has_value();
 }
 
-} // namespace platform::res
+}  // namespace platform::res

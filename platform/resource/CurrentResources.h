@@ -3,10 +3,10 @@
 // blobs of their own. Until something is installed every lookup fails.
 #pragma once
 
-#include "platform/resource/ResourceFile.h"
-
 #include <cstdint>
 #include <span>
+
+#include "platform/resource/ResourceFile.h"
 
 namespace platform::res {
 
@@ -18,4 +18,4 @@ const ResourceFile& CurrentResources();
 // (an empty span does so deliberately). Returns whether the bytes were taken.
 bool SetCurrentResources(std::span<const std::uint8_t> bytes);
 
-} // namespace platform::res
+}  // namespace platform::res

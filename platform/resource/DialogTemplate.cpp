@@ -1,15 +1,15 @@
 #include "platform/resource/DialogTemplate.h"
 
+#include <algorithm>
+
 #include "platform/resource/ByteReader.h"
 #include "platform/resource/Utf16.h"
-
-#include <algorithm>
 
 namespace platform::res {
 namespace {
 
 constexpr std::uint16_t kOrdinalMarker = 0xFFFF;
-constexpr std::uint32_t kExtendedSignature = 0xFFFF0001; // version 1, signature 0xFFFF
+constexpr std::uint32_t kExtendedSignature = 0xFFFF0001;  // version 1, signature 0xFFFF
 constexpr std::size_t kItemHeaderSize = 18;
 
 // 0x0000: empty; 0xFFFF: an ordinal follows; otherwise a NUL-terminated text.
@@ -48,7 +48,7 @@ DialogItem ReadItem(ByteReader& reader)
     return item;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<DialogTemplate> ReadDialogTemplate(std::span<const std::uint8_t> data)
 {
@@ -80,4 +80,4 @@ std::optional<DialogTemplate> ReadDialogTemplate(std::span<const std::uint8_t> d
     return dialog;
 }
 
-} // namespace platform::res
+}  // namespace platform::res

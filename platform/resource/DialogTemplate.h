@@ -24,7 +24,7 @@ inline constexpr std::uint16_t kControlClassComboBox = 0x85;
 // A field that holds either a 16-bit ordinal or a (possibly empty) text.
 struct TextOrOrdinal {
     std::optional<std::uint16_t> ordinal;
-    std::string text; // UTF-8; empty when an ordinal is given
+    std::string text;  // UTF-8; empty when an ordinal is given
 
     bool IsOrdinal() const { return ordinal.has_value(); }
     bool IsEmpty() const { return !ordinal && text.empty(); }
@@ -42,9 +42,9 @@ struct DialogItem {
     std::int16_t y = 0;
     std::int16_t cx = 0;
     std::int16_t cy = 0;
-    std::uint16_t id = 0; // -1 (no id of its own) is 0xFFFF
+    std::uint16_t id = 0;  // -1 (no id of its own) is 0xFFFF
     TextOrOrdinal windowClass;
-    TextOrOrdinal title; // an ordinal names a resource, e.g. a static icon's icon
+    TextOrOrdinal title;  // an ordinal names a resource, e.g. a static icon's icon
     std::vector<std::uint8_t> creationData;
 };
 
@@ -55,14 +55,14 @@ struct DialogTemplate {
     std::int16_t y = 0;
     std::int16_t cx = 0;
     std::int16_t cy = 0;
-    TextOrOrdinal menu;        // empty: no menu
-    TextOrOrdinal windowClass; // empty: the standard dialog class
+    TextOrOrdinal menu;         // empty: no menu
+    TextOrOrdinal windowClass;  // empty: the standard dialog class
     std::string caption;
-    std::optional<DialogFont> font; // present exactly when style has kDialogSetFont
+    std::optional<DialogFont> font;  // present exactly when style has kDialogSetFont
     std::vector<DialogItem> items;
 };
 
 // Nothing for the extended layout and for any template cut short.
 std::optional<DialogTemplate> ReadDialogTemplate(std::span<const std::uint8_t> data);
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -27,7 +27,7 @@ std::uint32_t PaletteIndex(std::span<const std::uint8_t> row, int x, std::uint16
     return (byte >> shift) & ((1u << bitCount) - 1);
 }
 
-} // namespace
+}  // namespace
 
 std::optional<DibHeader> ReadDibHeader(std::span<const std::uint8_t> dib)
 {
@@ -40,9 +40,9 @@ std::optional<DibHeader> ReadDibHeader(std::span<const std::uint8_t> dib)
     header.bitCount = reader.U16();
     header.compression = reader.U32();
     header.imageSize = reader.U32();
-    reader.Skip(8); // resolution
+    reader.Skip(8);  // resolution
     header.coloursUsed = reader.U32();
-    reader.U32(); // colours important
+    reader.U32();  // colours important
     if (reader.Failed() || header.headerSize < kInfoHeaderSize || header.headerSize > dib.size())
         return std::nullopt;
     if (header.width < 1 || header.width > kMaxDibSide || storedHeight == 0 || storedHeight < -kMaxDibSide ||
@@ -114,4 +114,4 @@ std::optional<DecodedImage> DecodeDib(std::span<const std::uint8_t> dib)
     return DecodeDibRows(*header, dib.subspan(header->bitsOffset), header->height, header->topDown);
 }
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -12,7 +12,7 @@
 
 namespace platform::res {
 
-inline constexpr std::uint32_t kDibUncompressed = 0; // BI_RGB
+inline constexpr std::uint32_t kDibUncompressed = 0;  // BI_RGB
 
 // Larger sides are refused; no resource image comes near them.
 inline constexpr std::int32_t kMaxDibSide = 16384;
@@ -29,16 +29,16 @@ struct DecodedImage {
 struct DibHeader {
     std::uint32_t headerSize = 0;
     std::int32_t width = 0;
-    std::int32_t height = 0; // as stored, without the sign
-    bool topDown = false;    // a negative stored height
+    std::int32_t height = 0;  // as stored, without the sign
+    bool topDown = false;     // a negative stored height
     std::uint16_t planes = 0;
     std::uint16_t bitCount = 0;
     std::uint32_t compression = 0;
     std::uint32_t imageSize = 0;
     std::uint32_t coloursUsed = 0;
-    std::vector<std::uint32_t> colourTable; // 0x00RRGGBB
-    std::size_t bitsOffset = 0;             // where the pixel rows start
-    std::size_t rowStride = 0;              // bytes per row, padding included
+    std::vector<std::uint32_t> colourTable;  // 0x00RRGGBB
+    std::size_t bitsOffset = 0;              // where the pixel rows start
+    std::size_t rowStride = 0;               // bytes per row, padding included
 };
 
 // The header and colour table; nothing if they are cut short, the depth or
@@ -54,4 +54,4 @@ std::optional<DecodedImage> DecodeDib(std::span<const std::uint8_t> dib);
 std::optional<DecodedImage> DecodeDibRows(const DibHeader& header, std::span<const std::uint8_t> bits, int rows,
                                           bool topDown);
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -1,8 +1,8 @@
 #include "platform/resource/IconResource.h"
 
-#include "platform/resource/ByteReader.h"
-
 #include <algorithm>
+
+#include "platform/resource/ByteReader.h"
 
 namespace platform::res {
 namespace {
@@ -10,10 +10,7 @@ namespace {
 constexpr std::uint16_t kIconType = 1;
 constexpr std::size_t kGroupEntrySize = 14;
 
-std::uint16_t SideFromByte(std::uint8_t stored)
-{
-    return stored == 0 ? 256 : stored;
-}
+std::uint16_t SideFromByte(std::uint8_t stored) { return stored == 0 ? 256 : stored; }
 
 // Row y (top row first) of a bottom-up mask has its bit x set.
 bool MaskBitSet(std::span<const std::uint8_t> mask, std::size_t stride, int rows, int x, int y)
@@ -29,11 +26,12 @@ std::vector<std::uint8_t> AlphaChannel(const DibHeader& header, std::span<const 
     alpha.reserve(static_cast<std::size_t>(header.width) * rows);
     for (int y = 0; y < rows; ++y)
         for (int x = 0; x < header.width; ++x)
-            alpha.push_back(bits[static_cast<std::size_t>(rows - 1 - y) * header.rowStride + static_cast<std::size_t>(x) * 4 + 3]);
+            alpha.push_back(
+                bits[static_cast<std::size_t>(rows - 1 - y) * header.rowStride + static_cast<std::size_t>(x) * 4 + 3]);
     return alpha;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::vector<IconGroupEntry>> ReadIconGroup(std::span<const std::uint8_t> data)
 {
@@ -48,7 +46,7 @@ std::optional<std::vector<IconGroupEntry>> ReadIconGroup(std::span<const std::ui
         entry.width = SideFromByte(reader.U8());
         entry.height = SideFromByte(reader.U8());
         entry.colourCount = reader.U8();
-        reader.U8(); // reserved
+        reader.U8();  // reserved
         entry.planes = reader.U16();
         entry.bitCount = reader.U16();
         entry.bytesInResource = reader.U32();
@@ -83,7 +81,8 @@ std::optional<DecodedImage> DecodeIconImage(std::span<const std::uint8_t> data)
         for (int x = 0; x < image->width; ++x) {
             std::uint32_t& pixel = image->pixels[static_cast<std::size_t>(y) * image->width + x];
             if (useAlpha)
-                pixel = (pixel & 0x00FFFFFF) | static_cast<std::uint32_t>(alpha[static_cast<std::size_t>(y) * image->width + x]) << 24;
+                pixel = (pixel & 0x00FFFFFF) |
+                        static_cast<std::uint32_t>(alpha[static_cast<std::size_t>(y) * image->width + x]) << 24;
             else if (MaskBitSet(mask, maskStride, rows, x, y))
                 pixel = 0;
         }
@@ -91,4 +90,4 @@ std::optional<DecodedImage> DecodeIconImage(std::span<const std::uint8_t> data)
     return image;
 }
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -4,23 +4,23 @@
 // in which a set bit leaves the pixel transparent.
 #pragma once
 
-#include "platform/resource/DibImage.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "platform/resource/DibImage.h"
 
 namespace platform::res {
 
 struct IconGroupEntry {
     std::uint16_t width = 0;  // 256 is stored as 0
     std::uint16_t height = 0;
-    std::uint8_t colourCount = 0; // 0 for 256 colours or more
+    std::uint8_t colourCount = 0;  // 0 for 256 colours or more
     std::uint16_t planes = 0;
     std::uint16_t bitCount = 0;
     std::uint32_t bytesInResource = 0;
-    std::uint16_t iconId = 0; // the name of the icon resource with the image
+    std::uint16_t iconId = 0;  // the name of the icon resource with the image
 };
 
 std::optional<std::vector<IconGroupEntry>> ReadIconGroup(std::span<const std::uint8_t> data);
@@ -29,4 +29,4 @@ std::optional<std::vector<IconGroupEntry>> ReadIconGroup(std::span<const std::ui
 // its alpha channel; every other image its AND mask.
 std::optional<DecodedImage> DecodeIconImage(std::span<const std::uint8_t> data);
 
-} // namespace platform::res
+}  // namespace platform::res

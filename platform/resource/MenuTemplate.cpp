@@ -30,14 +30,14 @@ bool ReadLevel(ByteReader& reader, int depth, std::vector<MenuItem>& items)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::optional<MenuTemplate> ReadMenuTemplate(std::span<const std::uint8_t> data)
 {
     ByteReader reader(data);
     const std::uint16_t version = reader.U16();
     const std::uint16_t headerSize = reader.U16();
-    reader.Skip(headerSize); // extra header bytes, 0 in the normal layout
+    reader.Skip(headerSize);  // extra header bytes, 0 in the normal layout
     if (reader.Failed() || version != kNormalMenuVersion)
         return std::nullopt;
     MenuTemplate menu;
@@ -46,4 +46,4 @@ std::optional<MenuTemplate> ReadMenuTemplate(std::span<const std::uint8_t> data)
     return menu;
 }
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -29,7 +29,7 @@ struct MenuItem {
     std::uint16_t id = 0;
     // UTF-8; '&' marks the mnemonic and a tab the start of the key name.
     std::string text;
-    std::vector<MenuItem> children; // a popup's items
+    std::vector<MenuItem> children;  // a popup's items
 
     bool IsPopup() const { return (flags & kMenuPopup) != 0; }
     bool IsGrayed() const { return (flags & kMenuGrayed) != 0; }
@@ -38,9 +38,9 @@ struct MenuItem {
 };
 
 struct MenuTemplate {
-    std::vector<MenuItem> items; // the menu bar's popups
+    std::vector<MenuItem> items;  // the menu bar's popups
 };
 
 std::optional<MenuTemplate> ReadMenuTemplate(std::span<const std::uint8_t> data);
 
-} // namespace platform::res
+}  // namespace platform::res

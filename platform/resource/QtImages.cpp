@@ -1,10 +1,9 @@
 #include "platform/resource/QtImages.h"
 
-#include "platform/resource/ResourceLoaders.h"
-
 #include <QPixmap>
-
 #include <cstring>
+
+#include "platform/resource/ResourceLoaders.h"
 
 namespace platform::res {
 
@@ -31,4 +30,4 @@ QIcon LoadIcon(std::uint16_t groupId)
     return icon;
 }
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -1,12 +1,11 @@
 // Decoded resource images as Qt sees them.
 #pragma once
 
-#include "platform/resource/DibImage.h"
-
 #include <QIcon>
 #include <QImage>
-
 #include <cstdint>
+
+#include "platform/resource/DibImage.h"
 
 namespace platform::res {
 
@@ -18,4 +17,4 @@ QImage ToQImage(const DecodedImage& image);
 // Needs a QGuiApplication, as every QPixmap does.
 QIcon LoadIcon(std::uint16_t groupId);
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -1,16 +1,16 @@
 #include "platform/resource/ResourceFile.h"
 
+#include <algorithm>
+
 #include "platform/resource/ByteReader.h"
 #include "platform/resource/Utf16.h"
-
-#include <algorithm>
 
 namespace platform::res {
 namespace {
 
 constexpr std::uint16_t kOrdinalMarker = 0xFFFF;
-constexpr std::size_t kEntryPrefixSize = 8;  // data size, header size
-constexpr std::size_t kEntrySuffixSize = 16; // data version .. characteristics
+constexpr std::size_t kEntryPrefixSize = 8;   // data size, header size
+constexpr std::size_t kEntrySuffixSize = 16;  // data version .. characteristics
 
 ResourceKey ReadKey(ByteReader& reader)
 {
@@ -29,8 +29,8 @@ std::optional<ResourceEntry> ReadEntry(std::span<const std::uint8_t> file, std::
     ByteReader prefix(file.subspan(offset));
     const std::uint32_t dataSize = prefix.U32();
     const std::uint32_t headerSize = prefix.U32();
-    if (prefix.Failed() || headerSize < kEntryPrefixSize + kEntrySuffixSize ||
-        headerSize > file.size() - offset || dataSize > file.size() - offset - headerSize)
+    if (prefix.Failed() || headerSize < kEntryPrefixSize + kEntrySuffixSize || headerSize > file.size() - offset ||
+        dataSize > file.size() - offset - headerSize)
         return std::nullopt;
 
     // The header's fields must lie inside the header size it states.
@@ -57,7 +57,7 @@ bool IsLeadingEmptyEntry(const ResourceEntry& entry)
            entry.name.Ordinal() == 0;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<ResourceFile> ResourceFile::Parse(std::span<const std::uint8_t> bytes)
 {
@@ -93,4 +93,4 @@ std::optional<std::span<const std::uint8_t>> ResourceFile::Find(const ResourceKe
     return std::nullopt;
 }
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -3,13 +3,13 @@
 // 4-byte boundary, the first an empty entry that marks the format.
 #pragma once
 
-#include "platform/resource/ResourceKey.h"
-#include "platform/resource/ResourceTypes.h"
-
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
+
+#include "platform/resource/ResourceKey.h"
+#include "platform/resource/ResourceTypes.h"
 
 namespace platform::res {
 
@@ -21,7 +21,7 @@ struct ResourceEntry {
     std::uint32_t dataVersion = 0;
     std::uint32_t version = 0;
     std::uint32_t characteristics = 0;
-    std::span<const std::uint8_t> data; // inside the parsed bytes
+    std::span<const std::uint8_t> data;  // inside the parsed bytes
 };
 
 // The index of a resource file. It views the bytes it was parsed from and
@@ -46,4 +46,4 @@ private:
     std::vector<ResourceEntry> m_entries;
 };
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -5,12 +5,9 @@
 namespace platform::res {
 namespace {
 
-char AsciiUpper(char c)
-{
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
+char AsciiUpper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-} // namespace
+}  // namespace
 
 bool ResourceKey::operator==(const ResourceKey& other) const
 {
@@ -20,4 +17,4 @@ bool ResourceKey::operator==(const ResourceKey& other) const
                       [](char a, char b) { return AsciiUpper(a) == AsciiUpper(b); });
 }
 
-} // namespace platform::res
+}  // namespace platform::res

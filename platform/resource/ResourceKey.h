@@ -33,4 +33,4 @@ private:
     std::string m_name;
 };
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -16,7 +16,7 @@ auto ReadCurrent(std::uint16_t type, std::uint16_t name, Read read) -> decltype(
     return std::nullopt;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::span<const std::uint8_t>> FindCurrentResource(const ResourceKey& type, const ResourceKey& name)
 {
@@ -31,35 +31,20 @@ std::optional<std::string> LoadString(std::uint32_t id)
                        [id](std::span<const std::uint8_t> block) { return ReadStringFromBlock(block, id); });
 }
 
-std::optional<MenuTemplate> LoadMenu(std::uint16_t id)
-{
-    return ReadCurrent(kTypeMenu, id, ReadMenuTemplate);
-}
+std::optional<MenuTemplate> LoadMenu(std::uint16_t id) { return ReadCurrent(kTypeMenu, id, ReadMenuTemplate); }
 
 std::optional<std::vector<Accelerator>> LoadAccelerators(std::uint16_t id)
 {
     return ReadCurrent(kTypeAccelerator, id, ReadAcceleratorTable);
 }
 
-std::optional<ToolbarResource> LoadToolbar(std::uint16_t id)
-{
-    return ReadCurrent(kTypeToolbar, id, ReadToolbar);
-}
+std::optional<ToolbarResource> LoadToolbar(std::uint16_t id) { return ReadCurrent(kTypeToolbar, id, ReadToolbar); }
 
-std::optional<DialogTemplate> LoadDialog(std::uint16_t id)
-{
-    return ReadCurrent(kTypeDialog, id, ReadDialogTemplate);
-}
+std::optional<DialogTemplate> LoadDialog(std::uint16_t id) { return ReadCurrent(kTypeDialog, id, ReadDialogTemplate); }
 
-std::optional<DibHeader> LoadBitmapHeader(std::uint16_t id)
-{
-    return ReadCurrent(kTypeBitmap, id, ReadDibHeader);
-}
+std::optional<DibHeader> LoadBitmapHeader(std::uint16_t id) { return ReadCurrent(kTypeBitmap, id, ReadDibHeader); }
 
-std::optional<DecodedImage> LoadBitmap(std::uint16_t id)
-{
-    return ReadCurrent(kTypeBitmap, id, DecodeDib);
-}
+std::optional<DecodedImage> LoadBitmap(std::uint16_t id) { return ReadCurrent(kTypeBitmap, id, DecodeDib); }
 
 std::optional<std::vector<IconGroupEntry>> LoadIconGroup(std::uint16_t groupId)
 {
@@ -86,9 +71,6 @@ std::optional<std::vector<DecodedImage>> LoadIconImages(std::uint16_t groupId)
     return images;
 }
 
-std::optional<VersionInfo> LoadVersionInfo(std::uint16_t id)
-{
-    return ReadCurrent(kTypeVersion, id, ReadVersionInfo);
-}
+std::optional<VersionInfo> LoadVersionInfo(std::uint16_t id) { return ReadCurrent(kTypeVersion, id, ReadVersionInfo); }
 
-} // namespace platform::res
+}  // namespace platform::res

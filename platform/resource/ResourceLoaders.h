@@ -2,6 +2,12 @@
 // U.S. English. Each gives nothing when the resource is missing or malformed.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
 #include "platform/resource/AcceleratorTable.h"
 #include "platform/resource/DialogTemplate.h"
 #include "platform/resource/DibImage.h"
@@ -10,12 +16,6 @@
 #include "platform/resource/ResourceKey.h"
 #include "platform/resource/ToolbarResource.h"
 #include "platform/resource/VersionInfo.h"
-
-#include <cstdint>
-#include <optional>
-#include <span>
-#include <string>
-#include <vector>
 
 namespace platform::res {
 
@@ -36,4 +36,4 @@ std::optional<DecodedImage> LoadIconImage(std::uint16_t iconId);
 std::optional<std::vector<DecodedImage>> LoadIconImages(std::uint16_t groupId);
 std::optional<VersionInfo> LoadVersionInfo(std::uint16_t id = 1);
 
-} // namespace platform::res
+}  // namespace platform::res

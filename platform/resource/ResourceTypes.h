@@ -20,4 +20,4 @@ inline constexpr std::uint16_t kTypeToolbar = 241;
 // U.S. English: primary language 0x09, sublanguage 0x01.
 inline constexpr std::uint16_t kLanguageUsEnglish = 0x0409;
 
-} // namespace platform::res
+}  // namespace platform::res

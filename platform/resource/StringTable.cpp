@@ -32,4 +32,4 @@ std::optional<std::string> ReadStringFromBlock(std::span<const std::uint8_t> blo
     return std::move(text);
 }
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -28,4 +28,4 @@ std::optional<StringBlock> ReadStringBlock(std::span<const std::uint8_t> block);
 // malformed or the id has no string.
 std::optional<std::string> ReadStringFromBlock(std::span<const std::uint8_t> block, std::uint32_t id);
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -7,7 +7,7 @@ namespace {
 
 constexpr std::uint16_t kToolbarVersion = 1;
 
-} // namespace
+}  // namespace
 
 std::optional<ToolbarResource> ReadToolbar(std::span<const std::uint8_t> data)
 {
@@ -24,4 +24,4 @@ std::optional<ToolbarResource> ReadToolbar(std::span<const std::uint8_t> data)
     return toolbar;
 }
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -18,4 +18,4 @@ struct ToolbarResource {
 
 std::optional<ToolbarResource> ReadToolbar(std::span<const std::uint8_t> data);
 
-} // namespace platform::res
+}  // namespace platform::res

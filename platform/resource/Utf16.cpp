@@ -27,7 +27,7 @@ void AppendUtf8(std::string& out, char32_t code)
     }
 }
 
-} // namespace
+}  // namespace
 
 std::string Utf8FromUtf16(std::u16string_view text)
 {
@@ -47,4 +47,4 @@ std::string Utf8FromUtf16(std::u16string_view text)
     return out;
 }
 
-} // namespace platform::res
+}  // namespace platform::res

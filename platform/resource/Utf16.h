@@ -9,4 +9,4 @@ namespace platform::res {
 // Unpaired surrogates become U+FFFD.
 std::string Utf8FromUtf16(std::u16string_view text);
 
-} // namespace platform::res
+}  // namespace platform::res

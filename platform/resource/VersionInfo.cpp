@@ -1,9 +1,9 @@
 #include "platform/resource/VersionInfo.h"
 
+#include <algorithm>
+
 #include "platform/resource/ByteReader.h"
 #include "platform/resource/Utf16.h"
-
-#include <algorithm>
 
 namespace platform::res {
 namespace {
@@ -74,10 +74,9 @@ std::optional<FixedFileInfo> ReadFixedFileInfo(std::span<const std::uint8_t> val
         return std::nullopt;
     ByteReader reader(value);
     FixedFileInfo info;
-    for (std::uint32_t* field :
-         {&info.signature, &info.structVersion, &info.fileVersionMS, &info.fileVersionLS, &info.productVersionMS,
-          &info.productVersionLS, &info.fileFlagsMask, &info.fileFlags, &info.fileOS, &info.fileType,
-          &info.fileSubtype, &info.fileDateMS, &info.fileDateLS})
+    for (std::uint32_t* field : {&info.signature, &info.structVersion, &info.fileVersionMS, &info.fileVersionLS,
+                                 &info.productVersionMS, &info.productVersionLS, &info.fileFlagsMask, &info.fileFlags,
+                                 &info.fileOS, &info.fileType, &info.fileSubtype, &info.fileDateMS, &info.fileDateLS})
         *field = reader.U32();
     if (info.signature != kFixedFileInfoSignature)
         return std::nullopt;
@@ -118,7 +117,7 @@ bool ReadVarFileInfo(const VersionNode& node, VersionInfo& info)
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<std::string> VersionInfo::String(const std::string& key) const
 {
@@ -149,4 +148,4 @@ std::optional<VersionInfo> ReadVersionInfo(std::span<const std::uint8_t> data)
     return info;
 }
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -19,8 +19,8 @@ inline constexpr std::uint32_t kFixedFileInfoSignature = 0xFEEF04BD;
 struct FixedFileInfo {
     std::uint32_t signature = 0;
     std::uint32_t structVersion = 0;
-    std::uint32_t fileVersionMS = 0; // major << 16 | minor
-    std::uint32_t fileVersionLS = 0; // build << 16 | revision
+    std::uint32_t fileVersionMS = 0;  // major << 16 | minor
+    std::uint32_t fileVersionLS = 0;  // build << 16 | revision
     std::uint32_t productVersionMS = 0;
     std::uint32_t productVersionLS = 0;
     std::uint32_t fileFlagsMask = 0;
@@ -33,7 +33,7 @@ struct FixedFileInfo {
 };
 
 struct VersionStringTable {
-    std::string key; // language and code page in hex, e.g. "040904B0"
+    std::string key;  // language and code page in hex, e.g. "040904B0"
     std::map<std::string, std::string> strings;
 };
 
@@ -57,4 +57,4 @@ struct VersionInfo {
 // info is missing or unsigned. Unknown nodes are skipped.
 std::optional<VersionInfo> ReadVersionInfo(std::span<const std::uint8_t> data);
 
-} // namespace platform::res
+}  // namespace platform::res

@@ -15,8 +15,7 @@
 
 namespace platform::seams {
 
-template <typename Kind>
-class ScopedSeam {
+template <typename Kind> class ScopedSeam {
 public:
     using Value = typename Kind::Value;
 
@@ -39,10 +38,6 @@ private:
 };
 
 // What the layer asks of a seam: the value in force.
-template <typename Kind>
-const typename Kind::Value& InForce()
-{
-    return ScopedSeam<Kind>::InForce();
-}
+template <typename Kind> const typename Kind::Value& InForce() { return ScopedSeam<Kind>::InForce(); }
 
 }  // namespace platform::seams

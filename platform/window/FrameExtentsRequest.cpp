@@ -4,12 +4,11 @@
 #include <QGuiApplication>
 #include <QThread>
 #include <QWidget>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 #include <cmath>
 #include <memory>
 #include <vector>
-
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
 
 namespace platform {
 
@@ -45,8 +44,8 @@ std::vector<unsigned long> Cardinals(Display* display, ::Window window, Atom pro
     unsigned long count = 0;
     unsigned long remaining = 0;
     unsigned char* raw = nullptr;
-    const int status = XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType,
-                                          &actualFormat, &count, &remaining, &raw);
+    const int status = XGetWindowProperty(display, window, property, 0, 1024, False, type, &actualType, &actualFormat,
+                                          &count, &remaining, &raw);
     XData data(raw);
     if (status != Success || actualType != type || actualFormat != 32 || !data)
         return {};
@@ -65,12 +64,11 @@ bool ManagerTakesRequests(Display* display, Atom request)
     const std::vector<unsigned long> named = Cardinals(display, root, check, XA_WINDOW);
     if (named.size() != 1 || named[0] == None)
         return false;
-    const std::vector<unsigned long> itself =
-        Cardinals(display, static_cast<::Window>(named[0]), check, XA_WINDOW);
+    const std::vector<unsigned long> itself = Cardinals(display, static_cast<::Window>(named[0]), check, XA_WINDOW);
     if (itself.size() != 1 || itself[0] != named[0])
         return false;
-    const std::vector<unsigned long> supported =
-        Cardinals(display, root, XInternAtom(display, "_NET_SUPPORTED", False), XA_ATOM);
+    const std::vector<unsigned long> supported = Cardinals(display, root, XInternAtom(display, "_NET_SUPPORTED", False),
+                                                           XA_ATOM);
     for (unsigned long atom : supported)
         if (atom == request)
             return true;

@@ -1,7 +1,6 @@
 #include "platform/window/KeyboardIndicators.h"
 
 #include <QGuiApplication>
-
 #include <X11/XKBlib.h>
 
 namespace platform {

@@ -1,13 +1,13 @@
 #include "platform/window/OuterPlacement.h"
 
-#include "platform/window/FrameExtentsRequest.h"
-
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+
+#include "platform/window/FrameExtentsRequest.h"
 
 namespace platform {
 
@@ -61,11 +61,8 @@ protected:
             break;
         case QEvent::Move:
         case QEvent::Resize:
-        case QEvent::WindowStateChange:
-            Check();
-            break;
-        default:
-            break;
+        case QEvent::WindowStateChange: Check(); break;
+        default: break;
         }
         return false;
     }

@@ -20,12 +20,9 @@ int GetSystemMetrics(int nIndex)
     // The framework counts device pixels, also on a scaled desktop.
     const qreal ratio = screen->devicePixelRatio();
     switch (nIndex) {
-    case SM_CXSCREEN:
-        return static_cast<int>(std::lround(screen->geometry().width() * ratio));
-    case SM_CYSCREEN:
-        return static_cast<int>(std::lround(screen->geometry().height() * ratio));
-    default:
-        return 0;
+    case SM_CXSCREEN: return static_cast<int>(std::lround(screen->geometry().width() * ratio));
+    case SM_CYSCREEN: return static_cast<int>(std::lround(screen->geometry().height() * ratio));
+    default: return 0;
     }
 }
 
@@ -81,18 +78,10 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
         hWnd->style &= ~static_cast<DWORD>(WS_VISIBLE);
         return wasVisible;
     case SW_SHOWMINIMIZED:
-    case SW_MINIMIZE:
-        widget->showMinimized();
-        break;
-    case SW_SHOWMAXIMIZED:
-        widget->showMaximized();
-        break;
-    case SW_RESTORE:
-        widget->showNormal();
-        break;
-    default:
-        widget->show();
-        break;
+    case SW_MINIMIZE: widget->showMinimized(); break;
+    case SW_SHOWMAXIMIZED: widget->showMaximized(); break;
+    case SW_RESTORE: widget->showNormal(); break;
+    default: widget->show(); break;
     }
     hWnd->style |= WS_VISIBLE;
     return wasVisible;
@@ -100,10 +89,7 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
 
 BOOL IsWindow(HWND hWnd) { return platform::IsLiveWindow(hWnd); }
 
-BOOL IsWindowVisible(HWND hWnd)
-{
-    return platform::IsLiveWindow(hWnd) && hWnd->widget && hWnd->widget->isVisible();
-}
+BOOL IsWindowVisible(HWND hWnd) { return platform::IsLiveWindow(hWnd) && hWnd->widget && hWnd->widget->isVisible(); }
 
 LRESULT SendMessage(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam)
 {

@@ -19,7 +19,7 @@ struct HWND__ {
     HWND__& operator=(const HWND__&) = delete;
 
     platform::WindowOwner* owner = nullptr;  // receives this window's messages
-    QWidget* widget = nullptr;    // shows it; null for a window with no widget (tests)
+    QWidget* widget = nullptr;               // shows it; null for a window with no widget (tests)
     HWND parent = nullptr;
     UINT id = 0;
     DWORD style = 0;

@@ -2,7 +2,6 @@
 
 #include <QGuiApplication>
 #include <QWidget>
-
 #include <X11/Xlib.h>
 
 namespace platform {

@@ -38,7 +38,7 @@ void SyncClientSize(HWND hwnd, QWidget* widget)
     if (hwnd->owner) {
         const UINT kind = widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
         hwnd->owner->ReceiveMessage(WM_SIZE, kind,
-                                 MAKELONG(static_cast<WORD>(size.width()), static_cast<WORD>(size.height())));
+                                    MAKELONG(static_cast<WORD>(size.width()), static_cast<WORD>(size.height())));
     }
 }
 

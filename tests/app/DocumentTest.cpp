@@ -1,10 +1,11 @@
 // New and Open work on the one document and read nothing; what cannot be
 // opened is reported; closing asks nothing, since nothing is ever modified.
 #include <fcntl.h>
-#include <fstream>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <fstream>
 
 #include "platform/dialog/MessageBox.h"
 #include "platform/framework/DocumentFile.h"

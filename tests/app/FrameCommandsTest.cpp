@@ -77,8 +77,10 @@ TEST_F(FrameCommands, TheApplicationsCommandRowsAndOpenAsksForAFileToOpen)
     std::vector<std::pair<UINT, UINT>> rows;
     for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
         rows.emplace_back(entry->nMessage, entry->nID);
-    const std::vector<std::pair<UINT, UINT>> expected = {
-        {WM_COMMAND, 57664}, {WM_COMMAND, 57600}, {WM_COMMAND, 57601}, {WM_COMMAND, 57606}};
+    const std::vector<std::pair<UINT, UINT>> expected = {{WM_COMMAND, 57664},
+                                                         {WM_COMMAND, 57600},
+                                                         {WM_COMMAND, 57601},
+                                                         {WM_COMMAND, 57606}};
     EXPECT_EQ(rows, expected);
     EXPECT_EQ(map->pfnGetBaseMap(), BaseMap::Of());
 

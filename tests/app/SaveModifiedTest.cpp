@@ -66,8 +66,8 @@ const SaveCase kSaveCases[] = {
     {"yes_writes_its_file", true, true, IDYES, Dialog::NotAsked, TRUE, false, true, false},
     {"yes_asks_a_new_one_for_a_name", true, false, IDYES, Dialog::Chooses, TRUE, false, false, true},
     {"yes_then_cancelling_the_dialog_keeps_it", true, false, IDYES, Dialog::Cancelled, FALSE, true, false, false},
-    {"yes_with_a_name_that_cannot_be_made_is_reported", true, false, IDYES, Dialog::ChoosesANameTooLong, FALSE, true, false,
-     false},
+    {"yes_with_a_name_that_cannot_be_made_is_reported", true, false, IDYES, Dialog::ChoosesANameTooLong, FALSE, true,
+     false, false},
 };
 
 class SaveModifiedCases : public SaveModified, public ::testing::WithParamInterface<SaveCase> {};

@@ -23,12 +23,8 @@ TEST_F(Startup, RunsInOrder)
     ASSERT_TRUE(StartApp());
     const std::vector<std::string> trace = tracing.Take();
     const std::vector<std::string> expectedStart = {
-        "AfxEnableControlContainer",
-        "Enable3dControls",
-        "SetRegistryKey Local AppWizard-Generated Applications",
-        "LoadStdProfileSettings 4",
-        "AddDocTemplate",
-        "ParseCommandLine",
+        "AfxEnableControlContainer", "Enable3dControls", "SetRegistryKey Local AppWizard-Generated Applications",
+        "LoadStdProfileSettings 4",  "AddDocTemplate",   "ParseCommandLine",
         "ProcessShellCommand",
     };
     ASSERT_GE(trace.size(), expectedStart.size() + 2);

@@ -2,10 +2,11 @@
 // platform): nobody can answer a window, so every command line ends by itself
 // within seconds, with its message on the error stream and a status that
 // says how it went. Each case runs the real executable as a child.
+#include <gtest/gtest.h>
+
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include "tests/support/Scratch.h"
 
@@ -73,15 +74,23 @@ TEST_F(NoScreen, EveryBadCommandLineEndsWithAMessageAndAFailingStatus)
         {"empty printer name", {"/pt", "FILE", ""}, 2, {"the name given is empty", "Usage: quelmar [FILE]"}},
         {"empty file name", {"/p", ""}, 2, {"the file's name is empty", "Usage: quelmar [FILE]"}},
         {"print a missing file", {"/p", missing}, 1, {"Cannot open the document \"" + missing + "\""}},
-        {"print a missing file to a printer", {"/pt", missing, "PDF"}, 1,
+        {"print a missing file to a printer",
+         {"/pt", missing, "PDF"},
+         1,
          {"Cannot open the document \"" + missing + "\""}},
-        {"print to a printer with no print server", {"/pt", "FILE", "PDF"}, 1,
+        {"print to a printer with no print server",
+         {"/pt", "FILE", "PDF"},
+         1,
          {QStringLiteral("the print server %1 cannot be reached").arg(kNoPrintServer), "\"PDF\""}},
-        {"print on the default printer with no print server", {"/p", "FILE"}, 1,
+        {"print on the default printer with no print server",
+         {"/p", "FILE"},
+         1,
          {QStringLiteral("the print server %1 cannot be reached").arg(kNoPrintServer), "no default printer"}},
         // A slash argument that is not /p or /pt is a path, not a switch.
         {"open a folder right under the root", {"/etc"}, 1, {"Cannot open the document \"/etc\"", "directory"}},
-        {"open a missing file right under the root", {"/quelmar-no-such-file"}, 1,
+        {"open a missing file right under the root",
+         {"/quelmar-no-such-file"},
+         1,
          {"Cannot open the document \"/quelmar-no-such-file\""}},
         {"print a folder right under the root", {"/p", "/etc"}, 1, {"Cannot open the document \"/etc\""}},
         {"an unknown option", {"--frobnicate"}, 2, {"unknown option '--frobnicate'", "Usage: quelmar [FILE]"}},
@@ -93,8 +102,8 @@ TEST_F(NoScreen, EveryBadCommandLineEndsWithAMessageAndAFailingStatus)
         ASSERT_TRUE(run.ended) << c.name << ": still waiting after " << kHangMilliseconds << " ms";
         EXPECT_EQ(run.status, c.status) << c.name << ": " << run.errors.toStdString();
         for (const QString& words : c.said)
-            EXPECT_TRUE(run.errors.contains(words)) << c.name << ": wanted \"" << words.toStdString()
-                                                    << "\", said: " << run.errors.toStdString();
+            EXPECT_TRUE(run.errors.contains(words))
+                << c.name << ": wanted \"" << words.toStdString() << "\", said: " << run.errors.toStdString();
         EXPECT_FALSE(run.errors.contains(QStringLiteral("unknown option")) && c.status != 2)
             << c.name << ": a path was taken for a switch";
     }

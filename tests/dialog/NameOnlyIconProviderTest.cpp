@@ -6,8 +6,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 #include <chrono>
 #include <fstream>
 

@@ -252,8 +252,8 @@ Outcome SaveOntoADirectory(Faults& f)
     WriteBytes((target / "kept").string(), kEarlierPicture);
     Outcome outcome;
     outcome.messages = f.RunChoosing(ID_FILE_SAVE, target.string());
-    outcome.nothingLost = fs::is_directory(target) && ReadBytes((target / "kept").string()).size() ==
-                                                          std::string(kEarlierPicture).size();
+    outcome.nothingLost = fs::is_directory(target) &&
+                          ReadBytes((target / "kept").string()).size() == std::string(kEarlierPicture).size();
     return outcome;
 }
 
@@ -289,8 +289,7 @@ Outcome SaveOntoATargetReplacedByAFifoWhileTheDialogIsOpen(Faults& f)
         ::mkfifo(target.c_str(), 0644);
         return target;
     });
-    outcome.nothingLost =
-        fs::is_fifo(target) && f.folder.Names() == std::vector<std::string>{"picture.bmp"};
+    outcome.nothingLost = fs::is_fifo(target) && f.folder.Names() == std::vector<std::string>{"picture.bmp"};
     return outcome;
 }
 

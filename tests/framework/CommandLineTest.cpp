@@ -75,8 +75,15 @@ TEST(CommandLine, HelpAndVersionAnswerAndEnd)
 TEST(CommandLine, UnusableLinesEndWithStatusTwo)
 {
     const std::vector<std::vector<std::string>> cases = {
-        {"--frobnicate"}, {"-x"}, {"/p"}, {"/pt", "only-file"}, {"a.qlm", "b.qlm"}, {"/pt", "a", "b", "c"},
-        {"/etc", "/tmp"}, {"/pt", "page.qlm", ""}, {"/pt", "", "Office PDF"},
+        {"--frobnicate"},
+        {"-x"},
+        {"/p"},
+        {"/pt", "only-file"},
+        {"a.qlm", "b.qlm"},
+        {"/pt", "a", "b", "c"},
+        {"/etc", "/tmp"},
+        {"/pt", "page.qlm", ""},
+        {"/pt", "", "Office PDF"},
     };
     for (const auto& arguments : cases) {
         const Parsed parsed = Parse(arguments);

@@ -1,11 +1,12 @@
 // The framework's message box: on a screen it carries the application's
 // icon; with nobody to answer it writes its text on the error stream and
 // takes the answer that changes nothing, and a dialog is cancelled unshown.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QDialog>
 #include <QMessageBox>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 #include "platform/dialog/MessageBox.h"
 #include "platform/dialog/Unattended.h"

@@ -1,10 +1,10 @@
 // The recent-file list keeps at most its capacity, newest first, and loads
 // whatever the settings file holds without trusting it.
+#include <gtest/gtest.h>
+
 #include <QSettings>
 #include <fstream>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/framework/RecentFileList.h"
 #include "tests/support/Scratch.h"

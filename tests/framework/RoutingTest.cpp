@@ -1,13 +1,13 @@
 // Commands travel view, document, frame, application: the first map with a
 // row for the id handles it. A command nobody handles is disabled in menus
 // and on the toolbar, and its key does nothing.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolBar>
-
-#include <gtest/gtest.h>
 
 #include "platform/Framework.h"
 #include "platform/framework/WndWidget.h"
@@ -132,11 +132,8 @@ TEST_F(Routing, EachCommandReachesExactlyItsHandler)
         int Calls::*counter;
     };
     const Case cases[] = {
-        {kViewCommand, &Calls::view},
-        {kDocumentCommand, &Calls::document},
-        {kFrameCommand, &Calls::frame},
-        {kAppCommand, &Calls::app},
-        {kEverywhereCommand, &Calls::view},
+        {kViewCommand, &Calls::view}, {kDocumentCommand, &Calls::document}, {kFrameCommand, &Calls::frame},
+        {kAppCommand, &Calls::app},   {kEverywhereCommand, &Calls::view},
     };
     for (const Case& c : cases) {
         g_calls = {};

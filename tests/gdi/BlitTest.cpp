@@ -86,8 +86,7 @@ TEST(StretchBlt, TheSourceRectangleIsStretchedOverTheDestination)
     const StretchCase cases[] = {
         {"doubled", {0, 0, 4, 3}, 8, 6, [](int x) { return x / 2; }, [](int y) { return y / 2; }, 1, 1},
         {"halved", {0, 0, 8, 6}, 4, 3, [](int x) { return 2 * x; }, [](int y) { return 2 * y; }, 2, 2},
-        {"offset part, one to one", {2, 1, 6, 4}, 4, 3, [](int x) { return x + 2; }, [](int y) { return y + 1; }, 1,
-         1},
+        {"offset part, one to one", {2, 1, 6, 4}, 4, 3, [](int x) { return x + 2; }, [](int y) { return y + 1; }, 1, 1},
         {"part widened", {1, 1, 3, 2}, 6, 2, [](int x) { return 1 + x / 3; }, [](int y) { return 1 + y / 2; }, 1, 1},
     };
     for (const StretchCase& c : cases) {
@@ -204,12 +203,12 @@ TEST_P(GetDIBitsLayoutTest, EveryPixelLandsOnItsLineAndColumn)
     for (int line = 0; line < lineCount; ++line) {
         const int y = topDown ? line : lineCount - 1 - line;
         for (int x = 0; x < c.width; ++x) {
-            const std::uint32_t expected =
-                x < c.bitmapWidth ? DibValue(SurfaceWindow::CoordinateColour(x, y)) : 0xDEADBEEF;
+            const std::uint32_t expected = x < c.bitmapWidth ? DibValue(SurfaceWindow::CoordinateColour(x, y))
+                                                             : 0xDEADBEEF;
             const std::uint32_t got = lines[static_cast<std::size_t>(line) * c.width + x];
             if (got != expected) {
-                ADD_FAILURE() << "line " << line << ": pixel " << x << "," << y << " is " << std::hex << got
-                              << ", not " << expected;
+                ADD_FAILURE() << "line " << line << ": pixel " << x << "," << y << " is " << std::hex << got << ", not "
+                              << expected;
                 break;
             }
         }

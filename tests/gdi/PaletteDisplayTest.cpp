@@ -7,8 +7,8 @@
 #include "platform/gdi/BitmapRecord.h"
 #include "platform/gdi/PaletteRecord.h"
 #include "platform/palette/SystemPalette.h"
-#include "tests/support/SurfaceWindow.h"
 #include "tests/support/PaletteDisplay.h"
+#include "tests/support/SurfaceWindow.h"
 
 namespace {
 
@@ -115,7 +115,7 @@ struct ReadBackCase {
     const char* name;
     std::vector<PALETTEENTRY> selected;  // empty: the default palette stays selected
     int index;
-    std::uint32_t expected;              // 0x00RRGGBB
+    std::uint32_t expected;  // 0x00RRGGBB
 };
 
 class IndexReadBackTest : public ::testing::TestWithParam<ReadBackCase> {};
@@ -155,14 +155,15 @@ TEST_P(IndexReadBackTest, CompatibleBitmapsHoldIndicesThatReadBackThroughTheSele
     EXPECT_EQ(DibPixel(pixels.data(), 16, 16, x, y), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Palettes, IndexReadBackTest,
-    ::testing::Values(ReadBackCase{"ViewPalette", Rgb332Entries(), 91, 0x6D6D55u},
-                      ReadBackCase{"GreyPalette", GreyEntries(), 91, 0x5B5B5Bu},
-                      ReadBackCase{"ShortPaletteBeyondItsEntries", {{1, 2, 3, 0}}, 91, 0x5B5B5Bu},
-                      ReadBackCase{"ShortPaletteWithinItsEntries", {{1, 2, 3, 0}}, 0, 0x010203u},
-                      ReadBackCase{"DefaultPaletteReadsTheSystemPalette", {}, 200, 0xC8C8C8u}),
-    [](const ::testing::TestParamInfo<ReadBackCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Palettes, IndexReadBackTest,
+                         ::testing::Values(ReadBackCase{"ViewPalette", Rgb332Entries(), 91, 0x6D6D55u},
+                                           ReadBackCase{"GreyPalette", GreyEntries(), 91, 0x5B5B5Bu},
+                                           ReadBackCase{"ShortPaletteBeyondItsEntries", {{1, 2, 3, 0}}, 91, 0x5B5B5Bu},
+                                           ReadBackCase{"ShortPaletteWithinItsEntries", {{1, 2, 3, 0}}, 0, 0x010203u},
+                                           ReadBackCase{"DefaultPaletteReadsTheSystemPalette", {}, 200, 0xC8C8C8u}),
+                         [](const ::testing::TestParamInfo<ReadBackCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 TEST(PaletteDisplay, ColoursAndIndicesAreNotCopiedIntoEachOther)
 {

@@ -26,12 +26,9 @@ using Picture = std::vector<std::string>;
 std::uint32_t ColourOf(char letter)
 {
     switch (letter) {
-    case '#':
-        return kLine;
-    case 'l':
-        return kLight;
-    default:
-        return kWhite;
+    case '#': return kLine;
+    case 'l': return kLight;
+    default: return kWhite;
     }
 }
 
@@ -40,7 +37,7 @@ enum class Call { StretchBltFromAWindow, StretchDIBitsOntoAWindow };
 struct ShrinkCase {
     std::string name;
     Picture source;
-    int width;   // of the destination; negative mirrors it (StretchDIBits only)
+    int width;  // of the destination; negative mirrors it (StretchDIBits only)
     int height;
     Picture expected;  // what the destination shows, top row first
 };
@@ -68,17 +65,18 @@ std::vector<ShrinkCase> Cases()
     for (const int ratio : {2, 3}) {
         for (int at = 0; at < 3 * ratio; ++at) {
             const std::string where = std::to_string(ratio) + "to1_at" + std::to_string(at);
-            cases.push_back({"column_" + where, VerticalLine(3 * ratio, 2, at), 3, 2,
-                             VerticalLine(3, 2, at / ratio)});
-            cases.push_back({"row_" + where, HorizontalLine(2, 3 * ratio, at), 2, 3,
-                             HorizontalLine(2, 3, at / ratio)});
+            cases.push_back({"column_" + where, VerticalLine(3 * ratio, 2, at), 3, 2, VerticalLine(3, 2, at / ratio)});
+            cases.push_back({"row_" + where, HorizontalLine(2, 3 * ratio, at), 2, 3, HorizontalLine(2, 3, at / ratio)});
         }
     }
     cases.push_back({"white_stays_white_3to1_both_ways", Picture(6, "......"), 2, 2, {"..", ".."}});
     cases.push_back({"a_light_colour_keeps_its_bits_on_white", {"l..l..", "......"}, 2, 1, {"ll"}});
     // A dark line at a corner of a 3 × 3 block, shrunk both ways at once.
-    cases.push_back({"diagonal_corner_3to1_both_ways", {"......", "......", ".....#", "#.....", "......", "......"},
-                     2, 2, {".#", "#."}});
+    cases.push_back({"diagonal_corner_3to1_both_ways",
+                     {"......", "......", ".....#", "#.....", "......", "......"},
+                     2,
+                     2,
+                     {".#", "#."}});
     // 5:2: the first pixel takes source columns 0 and 1, the second 2 to 4.
     cases.push_back({"uneven_5to2", {"..#..", "..#.."}, 2, 2, {".#", ".#"}});
     cases.push_back({"uneven_5to2_first", {".#...", ".#..."}, 2, 2, {"#.", "#."}});
@@ -169,8 +167,7 @@ TEST_P(Shrink, CombinesThePixelsThatFallTogetherByAnd)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, Shrink,
-                         ::testing::Values(Call::StretchBltFromAWindow, Call::StretchDIBitsOntoAWindow),
+INSTANTIATE_TEST_SUITE_P(Calls, Shrink, ::testing::Values(Call::StretchBltFromAWindow, Call::StretchDIBitsOntoAWindow),
                          [](const auto& info) {
                              return std::string(info.param == Call::StretchBltFromAWindow ? "StretchBlt"
                                                                                           : "StretchDIBits");
@@ -179,8 +176,7 @@ INSTANTIATE_TEST_SUITE_P(Calls, Shrink,
 // A mirrored shrink keeps the line too, on the mirrored side.
 TEST(ShrinkMirrored, KeepsTheLineOnTheOtherSide)
 {
-    const std::vector<std::uint32_t> shown =
-        Shrunk(Call::StretchDIBitsOntoAWindow, {"#.....", "#....."}, -3, 2);
+    const std::vector<std::uint32_t> shown = Shrunk(Call::StretchDIBitsOntoAWindow, {"#.....", "#....."}, -3, 2);
     const std::vector<std::uint32_t> expected = {kWhite, kWhite, kLine, kWhite, kWhite, kLine};
     EXPECT_EQ(shown, expected);
 }

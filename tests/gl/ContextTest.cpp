@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <EGL/egl.h>
 #include <cstdlib>
+#include <string>
 
 #include "platform/gl/EglDisplay.h"
 #include "platform/gl/OpenGL.h"
@@ -159,8 +158,7 @@ TEST_P(ZeroSizedClientTest, DrawsAndSwapsWithoutAnError)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, ZeroSizedClientTest,
-                         ::testing::Values(ZeroSide{0, 0}, ZeroSide{0, 30}, ZeroSide{30, 0}),
-                         [](const auto& info) {
+                         ::testing::Values(ZeroSide{0, 0}, ZeroSide{0, 30}, ZeroSide{30, 0}), [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 

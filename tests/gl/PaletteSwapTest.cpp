@@ -56,19 +56,19 @@ TEST_P(PaletteSwapTest, EachRenderedColourBecomesTheSystemIndexOfItsNearestEntry
             EXPECT_EQ(image.scanLine(y)[x], c.expectedIndex) << x << "," << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Palettes, PaletteSwapTest,
-    ::testing::Values(
-        // The view's palette in the foreground: its entry 91 is system entry 91.
-        SwapCase{"ViewPaletteEntry91", Rgb332Entries(), Realised::Foreground, 109, 109, 85, 91},
-        SwapCase{"ViewPaletteNearWhite", Rgb332Entries(), Realised::Foreground, 250, 252, 240, 255},
-        // Greys in the foreground take the system palette over.
-        SwapCase{"GreyForeground", GreyEntries(), Realised::Foreground, 204, 204, 204, 204},
-        // Greys in the background go to the nearest entries of the cube.
-        SwapCase{"GreyBackground", GreyEntries(), Realised::Background, 108, 108, 108, 91},
-        // A palette never realised shows as if realised in the background.
-        SwapCase{"GreyNeverRealised", GreyEntries(), Realised::Nothing, 108, 108, 108, 91}),
-    [](const ::testing::TestParamInfo<SwapCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Palettes, PaletteSwapTest,
+                         ::testing::Values(
+                             // The view's palette in the foreground: its entry 91 is system entry 91.
+                             SwapCase{"ViewPaletteEntry91", Rgb332Entries(), Realised::Foreground, 109, 109, 85, 91},
+                             SwapCase{"ViewPaletteNearWhite", Rgb332Entries(), Realised::Foreground, 250, 252, 240,
+                                      255},
+                             // Greys in the foreground take the system palette over.
+                             SwapCase{"GreyForeground", GreyEntries(), Realised::Foreground, 204, 204, 204, 204},
+                             // Greys in the background go to the nearest entries of the cube.
+                             SwapCase{"GreyBackground", GreyEntries(), Realised::Background, 108, 108, 108, 91},
+                             // A palette never realised shows as if realised in the background.
+                             SwapCase{"GreyNeverRealised", GreyEntries(), Realised::Nothing, 108, 108, 108, 91}),
+                         [](const ::testing::TestParamInfo<SwapCase>& info) { return std::string(info.param.name); });
 
 TEST(PaletteSwap, OnTrueColourTheSurfaceKeepsColours)
 {

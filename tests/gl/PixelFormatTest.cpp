@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/core/DisplaySetting.h"
 #include "tests/support/BareWindow.h"

@@ -54,11 +54,16 @@ struct CreateCase {
 TEST(DibImage, CreateLeavesTheHeaderForTheRequestedSizeWhateverTheSystemAnswers)
 {
     const CreateCase cases[] = {
-        {2, 2, TRUE, 16},           {640, 480, TRUE, 1228800}, {0, 5, FALSE, 0},
-        {5, 0, FALSE, 0},           {0, 0, FALSE, 0},          {-3, 4, FALSE, static_cast<DWORD>(-48)},
+        {2, 2, TRUE, 16},
+        {640, 480, TRUE, 1228800},
+        {0, 5, FALSE, 0},
+        {5, 0, FALSE, 0},
+        {0, 0, FALSE, 0},
+        {-3, 4, FALSE, static_cast<DWORD>(-48)},
         // A negative height would be a top-down image, which this one never is.
         {10, -10, FALSE, static_cast<DWORD>(-400)},
-        {65536, 8192, FALSE, 0},    {46341, 46341, FALSE, 0},
+        {65536, 8192, FALSE, 0},
+        {46341, 46341, FALSE, 0},
     };
     for (const CreateCase& c : cases) {
         const int start = platform::gdi::LiveObjectCount();

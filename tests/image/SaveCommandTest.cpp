@@ -67,7 +67,7 @@ TEST_F(SaveCommand, BuildsTheNameFromTheAnswerWithEitherCommand)
         const char* written;
     };
     const Case cases[] = {
-        {"picture", false, "picture.bmp"},    {"picture", true, "picture.bmp"},
+        {"picture", false, "picture.bmp"},     {"picture", true, "picture.bmp"},
         {"picture.dib", false, "picture.dib"}, {"picture.dib", true, "picture.dib"},
         {"picture.bmp", false, "picture.bmp"},
     };

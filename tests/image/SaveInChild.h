@@ -5,7 +5,6 @@
 #pragma once
 
 #include <grp.h>
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -13,6 +12,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <linux/capability.h>
 #include <map>
 #include <string>
 #include <vector>

@@ -34,9 +34,9 @@ void PrintTo(const FileState& state, std::ostream* out)
     std::uint32_t hash = 2166136261u;
     for (const unsigned char byte : state.bytes)
         hash = (hash ^ byte) * 16777619u;
-    *out << "type " << std::oct << state.type << " owner " << std::dec << state.owner << ":" << state.group
-         << " mode " << std::oct << state.mode << std::dec << ", " << state.bytes.size() << " bytes (hash "
-         << std::hex << hash << std::dec << "), attributes:";
+    *out << "type " << std::oct << state.type << " owner " << std::dec << state.owner << ":" << state.group << " mode "
+         << std::oct << state.mode << std::dec << ", " << state.bytes.size() << " bytes (hash " << std::hex << hash
+         << std::dec << "), attributes:";
     for (const auto& [name, value] : state.attributes)
         *out << " " << name << " (" << value.size() << " bytes)";
 }
@@ -49,16 +49,16 @@ using namespace quelmar_test;
 namespace fs = std::filesystem;
 
 // Users of the rows; none needs an account.
-constexpr uid_t kOwner = 4001;        // owns the file
-constexpr uid_t kSaver = 4002;        // saves it
-constexpr uid_t kThirdUser = 4003;    // owns a shared folder, may read through an ACL
-constexpr gid_t kSharedGroup = 5000;  // the file's group, of which the saver may be a member
+constexpr uid_t kOwner = 4001;                       // owns the file
+constexpr uid_t kSaver = 4002;                       // saves it
+constexpr uid_t kThirdUser = 4003;                   // owns a shared folder, may read through an ACL
+constexpr gid_t kSharedGroup = 5000;                 // the file's group, of which the saver may be a member
 constexpr uid_t kTestUser = static_cast<uid_t>(-1);  // the test process's own user and group
 
 constexpr std::size_t kOldFileBytes = 100 * 1024;
-constexpr int kPictureSide = 256;                        // 256 KiB of pixels: more than the disk holds
-constexpr std::size_t kDiskBytes = 192 * 1024;           // the small disk the test mounts
-constexpr rlim_t kFileSizeLimit = 64 * 1024;              // or the file size a child may write
+constexpr int kPictureSide = 256;               // 256 KiB of pixels: more than the disk holds
+constexpr std::size_t kDiskBytes = 192 * 1024;  // the small disk the test mounts
+constexpr rlim_t kFileSizeLimit = 64 * 1024;    // or the file size a child may write
 
 struct Owned {
     uid_t uid;
@@ -98,8 +98,8 @@ const Owned kStickyFolder{kThirdUser, kThirdUser, 01777};
 
 SaveCase Row(std::string name, Owned folder, Owned file, Target target, Saver saver, Expect expect)
 {
-    return {std::move(name), "picture.bmp", "picture.bmp", folder, file, target, std::move(saver), Disk::Roomy,
-            false, Picture::Large, expect, ""};
+    return {std::move(name),  "picture.bmp", "picture.bmp", folder,         file,   target,
+            std::move(saver), Disk::Roomy,   false,         Picture::Large, expect, ""};
 }
 
 std::vector<SaveCase> Cases()
@@ -133,8 +133,7 @@ std::vector<SaveCase> Cases()
         Row("a_fifo", kTestFolder, kTestFile, Target::Fifo, kRoot, Expect::Kept),
         Row("a_fifo_named_by_the_appended_extension", kTestFolder, kTestFile, Target::Fifo, kRoot, Expect::Kept),
         Row("a_save_killed_while_writing", kTestFolder, kTestFile, Target::File, kRoot, Expect::Kept),
-        Row("a_save_killed_while_writing_a_named_temporary", kTestFolder, kTestFile, Target::File, kRoot,
-            Expect::Kept),
+        Row("a_save_killed_while_writing_a_named_temporary", kTestFolder, kTestFile, Target::File, kRoot, Expect::Kept),
         Row("a_full_disk", kTestFolder, kTestFile, Target::File, kRoot, Expect::Kept),
         Row("an_image_of_negative_height", kTestFolder, kTestFile, Target::File, kRoot, Expect::Kept),
     };
@@ -210,11 +209,11 @@ std::string AccessAcl(mode_t mode)
     };
     constexpr std::uint32_t kNoId = 0xFFFFFFFF;
     put32(2);
-    entry(0x01, (mode >> 6) & 7, kNoId);   // the owner
-    entry(0x02, 4, kThirdUser);             // a named user: read
-    entry(0x04, (mode >> 3) & 7, kNoId);    // the owning group
+    entry(0x01, (mode >> 6) & 7, kNoId);        // the owner
+    entry(0x02, 4, kThirdUser);                 // a named user: read
+    entry(0x04, (mode >> 3) & 7, kNoId);        // the owning group
     entry(0x10, ((mode >> 3) & 7) | 4, kNoId);  // the mask
-    entry(0x20, mode & 7, kNoId);           // others
+    entry(0x20, mode & 7, kNoId);               // others
     return acl;
 }
 
@@ -360,8 +359,8 @@ TEST_P(SaveKeepsFiles, TheOldFileKeepsItsBytesOwnerGroupModeAndAttributesAndTheN
     const std::vector<unsigned char> small = FileBytesOf(view->m_dib);
     const std::string next = c.target == Target::Fifo ? "after.bmp" : c.saved;
     const std::string typedNext = c.target == Target::Fifo ? next : c.typed;
-    const ChildSaveResult second =
-        SaveInChild(*view, folder + "/" + typedNext, {c.saver, Disk::Roomy, 0, c.namedTemporaries});
+    const ChildSaveResult second = SaveInChild(*view, folder + "/" + typedNext,
+                                               {c.saver, Disk::Roomy, 0, c.namedTemporaries});
     ASSERT_FALSE(second.setUpFailed);
     EXPECT_TRUE(second.exited);
     EXPECT_TRUE(Told(second.messages).empty()) << Told(second.messages).front();

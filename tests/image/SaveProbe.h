@@ -28,8 +28,7 @@ public:
 
 // Runs a handler and reports an exception that leaves it as the framework
 // does for a command handler: its message box, then Delete.
-template <class Handler>
-void RunCommand(Handler handler)
+template <class Handler> void RunCommand(Handler handler)
 {
     try {
         handler();

@@ -38,8 +38,7 @@ TEST(TemporaryName, FitsTheFoldersLimitAndBelongsToItsTargetAlone)
                 // the last byte, are not this one's.
                 std::string other = target;
                 other.back() = other.back() == 'n' ? 'm' : '\xa8';
-                EXPECT_FALSE(names.Matches(TemporaryName(other, nameMax).With(TemporaryName::RandomPart())))
-                    << length;
+                EXPECT_FALSE(names.Matches(TemporaryName(other, nameMax).With(TemporaryName::RandomPart()))) << length;
                 EXPECT_FALSE(names.Matches(target));
             }
         }

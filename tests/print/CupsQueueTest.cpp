@@ -1,13 +1,14 @@
 // A real print queue: a CUPS server of the test's own on loopback, with a
 // cups-pdf printer as its default queue, and the program printing one page
 // to it from its command line, with no display and no dialog.
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
 #include <QThread>
 #include <chrono>
-#include <gtest/gtest.h>
 
 #include "platform/print/PrinterChoice.h"
 #include "platform/print/QueueResolution.h"
@@ -156,8 +157,8 @@ TEST_P(CupsQueuePrint, PrintsOnePageOfCaptionsFromTheCommandLine)
     QStringList arguments{c.printer ? QStringLiteral("/pt") : QStringLiteral("/p"), Document(c.document)};
     if (c.printer)
         arguments << QString::fromUtf8(c.printer);
-    const Finished run =
-        RunToEnd(QStringLiteral(QUELMAR_BINARY_DIR "/quelmar"), arguments, ProgramEnvironment(), kProgramMilliseconds);
+    const Finished run = RunToEnd(QStringLiteral(QUELMAR_BINARY_DIR "/quelmar"), arguments, ProgramEnvironment(),
+                                  kProgramMilliseconds);
     ASSERT_TRUE(run.ran) << run.errors.toStdString();
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
 
@@ -209,8 +210,8 @@ TEST_F(CupsQueue, PrintsAtTheQueuesOwnDefaultResolution)
         const char* option;  // nullptr: the driver's own default
         int dpi;
     };
-    for (const Setting setting : {Setting{nullptr, 300}, Setting{"Resolution=150dpi", 150},
-                                  Setting{"Resolution=1200dpi", 1200}}) {
+    for (const Setting setting :
+         {Setting{nullptr, 300}, Setting{"Resolution=150dpi", 150}, Setting{"Resolution=1200dpi", 1200}}) {
         if (setting.option) {
             const Finished set = RunToEnd(QStringLiteral("lpadmin"),
                                           {QStringLiteral("-p"), kQueue, QStringLiteral("-o"),

@@ -170,9 +170,8 @@ TEST(PreviewArrangement, ConvertsThroughTheAttributeDcAndDrawsOnTheOutputDc)
     view.OnDraw(&page.Dc());
 
     auto count = [](const RecordingDc& dc, auto kind) {
-        return std::count_if(dc.Calls().begin(), dc.Calls().end(), [&](const RecordedCall& call) {
-            return std::holds_alternative<decltype(kind)>(call);
-        });
+        return std::count_if(dc.Calls().begin(), dc.Calls().end(),
+                             [&](const RecordedCall& call) { return std::holds_alternative<decltype(kind)>(call); });
     };
     EXPECT_EQ(count(asked, PointsConverted{}), 3);
     EXPECT_EQ(count(drawn, PointsConverted{}), 0);

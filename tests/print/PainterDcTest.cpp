@@ -2,10 +2,11 @@
 // at its top-left corner on an opaque white cell, the previous text colour
 // returned, pictures stretched onto their rectangle, and all of it grey for a
 // printer that prints in grey only.
+#include <gtest/gtest.h>
+
 #include <QImage>
 #include <QPainter>
 #include <QPicture>
-#include <gtest/gtest.h>
 
 #include "platform/print/PageDc.h"
 #include "platform/print/PainterDc.h"
@@ -132,8 +133,8 @@ enum class Showing { PainterScaledOnItsDevice, RecordedForTheScreen, PrinterWith
 struct ShrinkCase {
     const char* name;
     Showing showing;
-    int width;              // of the image that finally shows the picture
-    const char* expected;   // its first row: '#' dark, '.' white
+    int width;             // of the image that finally shows the picture
+    const char* expected;  // its first row: '#' dark, '.' white
 };
 
 // The row that a device finally shows: the picture drawn onto a rectangle of
@@ -185,8 +186,7 @@ TEST(PainterShrink, KeepsThinLinesWherePixelsFallTogether)
     const ShrinkCase cases[] = {
         {"painter_scaled_to_a_tenth", Showing::PainterScaledOnItsDevice, 10, "#.#.#.#.#."},
         {"recorded_for_a_screen_at_a_tenth", Showing::RecordedForTheScreen, 10, "#.#.#.#.#."},
-        {"printer_with_as_many_pixels", Showing::PrinterWithMorePixels, 40,
-         "...#.......#.......#.......#.......#...."},
+        {"printer_with_as_many_pixels", Showing::PrinterWithMorePixels, 40, "...#.......#.......#.......#.......#...."},
     };
     for (const ShrinkCase& c : cases)
         EXPECT_EQ(ShownRow(c), c.expected) << c.name;

@@ -1,8 +1,9 @@
 // A page printed to the PDF-file printer and rasterised again at its 600 dpi:
 // the captions in their colour and the picture three times, at their printer
 // pixels behind the printer's quarter-inch margin.
-#include <QFileInfo>
 #include <gtest/gtest.h>
+
+#include <QFileInfo>
 
 #include "platform/print/PrinterChoice.h"
 #include "tests/support/PageView.h"

@@ -1,16 +1,17 @@
 // Print Preview inside the running application's frame: in the view's place
 // with its own toolbar, the same page on every repaint, closed by its Close
 // button or by closing the frame, and grey on a printer that prints in grey.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QCoreApplication>
-#include <QEvent>
 #include <QDialog>
+#include <QEvent>
 #include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
 #include <QPrintPreviewWidget>
 #include <QToolBar>
-#include <gtest/gtest.h>
 
 #include "platform/Gdi.h"
 #include "platform/framework/WndWidget.h"

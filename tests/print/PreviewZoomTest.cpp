@@ -2,11 +2,12 @@
 // at a time, each button enabled only where it applies; pages side by side
 // only with the whole page in view; and the page drawn again for each zoom,
 // so that a wire picture shrunk onto the screen keeps every line.
+#include <gtest/gtest.h>
+
 #include <QAction>
 #include <QCoreApplication>
 #include <QImage>
 #include <QPrintPreviewWidget>
-#include <gtest/gtest.h>
 
 #include "platform/print/PreviewPane.h"
 #include "platform/print/PrintInfo.h"

@@ -2,10 +2,11 @@
 // on the printer chosen in Print Setup, the command line's printer or the
 // system's default, and the dialog only when no printer is available. The
 // suite's process sees no system printers.
+#include <gtest/gtest.h>
+
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <gtest/gtest.h>
 
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PrintInfo.h"
@@ -37,13 +38,12 @@ struct CommandCase {
 const CommandCase kCommandCases[] = {
     {"print_asks_and_prints", ID_FILE_PRINT, Chosen::PdfFile, "", Answer::Print, 1, true, 0},
     {"print_cancelled_prints_nothing", ID_FILE_PRINT, Chosen::PdfFile, "", Answer::Cancel, 1, false, 0},
-    {"direct_prints_on_the_choice_without_asking", ID_FILE_PRINT_DIRECT, Chosen::PdfFile, "", Answer::Cancel, 0,
-     true, 0},
+    {"direct_prints_on_the_choice_without_asking", ID_FILE_PRINT_DIRECT, Chosen::PdfFile, "", Answer::Cancel, 0, true,
+     0},
     {"direct_without_any_printer_asks", ID_FILE_PRINT_DIRECT, Chosen::Nothing, "", Answer::Print, 1, true, 0},
-    {"direct_without_any_printer_cancelled", ID_FILE_PRINT_DIRECT, Chosen::Nothing, "", Answer::Cancel, 1, false,
-     1},
-    {"direct_on_a_missing_named_printer_fails", ID_FILE_PRINT_DIRECT, Chosen::PdfFile, "NoSuchQueue", Answer::Print,
-     0, false, 1},
+    {"direct_without_any_printer_cancelled", ID_FILE_PRINT_DIRECT, Chosen::Nothing, "", Answer::Cancel, 1, false, 1},
+    {"direct_on_a_missing_named_printer_fails", ID_FILE_PRINT_DIRECT, Chosen::PdfFile, "NoSuchQueue", Answer::Print, 0,
+     false, 1},
 };
 
 class PrintCommand : public ::testing::TestWithParam<CommandCase> {};

@@ -2,11 +2,11 @@
 // count, and stops when the view clears m_bContinuePrinting.
 #include <gtest/gtest.h>
 
+#include "platform/framework/View.h"
 #include "platform/print/PageDc.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/RecordingDc.h"
-#include "platform/framework/View.h"
 
 namespace print_test {
 namespace {

@@ -1,9 +1,10 @@
 // Print Setup: the PDF-file printer with its file, paper and orientation is
 // the choice that later prints use; cancelling keeps the choice there was.
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <gtest/gtest.h>
 
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PrintSetupDialog.h"

@@ -189,8 +189,7 @@ std::optional<Fault> Burst::Check()
     const WindowId target = scene.Main() ? scene.Main()->id : windows.back().id;
     const auto asked = std::chrono::steady_clock::now();
     const bool answered = desktop_.Ping(target, seconds(settings_.hangSeconds));
-    const long waited =
-        std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - asked).count();
+    const long waited = std::chrono::duration_cast<milliseconds>(std::chrono::steady_clock::now() - asked).count();
     if (answered && waited > slowestAnswerMs_) {
         slowestAnswerMs_ = waited;
         slowestAnswerStep_ = step_;
@@ -277,9 +276,9 @@ std::string ReplayCommand(const BurstSettings& settings)
     char self[4096] = {};
     const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
     const std::string test = length > 0 ? std::string(self, static_cast<std::size_t>(length)) : "test_real_burst";
-    return "QUELMAR_BURST_SEED=" + std::to_string(settings.seed) + " QUELMAR_BURST_SECONDS=" +
-           std::to_string(settings.seconds) + " bash " QUELMAR_SOURCE_DIR "/tests/desktop/xvfb-wm-exec.sh " + test +
-           " --gtest_filter='*RandomInput*'";
+    return "QUELMAR_BURST_SEED=" + std::to_string(settings.seed) +
+           " QUELMAR_BURST_SECONDS=" + std::to_string(settings.seconds) +
+           " bash " QUELMAR_SOURCE_DIR "/tests/desktop/xvfb-wm-exec.sh " + test + " --gtest_filter='*RandomInput*'";
 }
 
 }  // namespace burst

@@ -25,7 +25,7 @@ namespace burst {
 struct Fault {
     std::string what;
     int step = 0;
-    double seconds = 0;  // into the burst
+    double seconds = 0;   // into the burst
     std::string details;  // backtrace, sanitizer report, the program's last output
     std::vector<std::string> lastActions;
     std::string artifacts;  // the folder with its screenshot and logs
@@ -80,8 +80,7 @@ private:
 };
 
 // Runs `program --version` confined as `user`: true when it could.
-bool ConfinementWorks(const Scratch& scratch, const std::string& user, const std::string& program,
-                      std::string& said);
+bool ConfinementWorks(const Scratch& scratch, const std::string& user, const std::string& program, std::string& said);
 
 // The seed and how to replay it, for a failure's message.
 std::string ReplayCommand(const BurstSettings& settings);

@@ -16,23 +16,20 @@ constexpr int kMenuBarBottom = 20;
 constexpr int kDockedBarDepth = 30;
 constexpr int kStatusBarHeight = 25;
 
-const std::array kAccelerators = {"ctrl+n",     "ctrl+o",       "ctrl+s",       "ctrl+p",       "ctrl+z",
-                                  "ctrl+x",     "ctrl+c",       "ctrl+v",       "alt+BackSpace", "shift+Delete",
-                                  "ctrl+Insert", "shift+Insert", "F6",          "shift+F6"};
+const std::array kAccelerators = {"ctrl+n",      "ctrl+o",       "ctrl+s", "ctrl+p",        "ctrl+z",
+                                  "ctrl+x",      "ctrl+c",       "ctrl+v", "alt+BackSpace", "shift+Delete",
+                                  "ctrl+Insert", "shift+Insert", "F6",     "shift+F6"};
 const std::array kMenuKeys = {"F10", "alt", "alt+f", "alt+e", "alt+v", "alt+h", "alt+f", "alt+f"};
 // Inside a menu or a dialog: moving about, choosing, leaving, and the
 // menus' mnemonic letters.
-const std::array kNavigationKeys = {"Down", "Down",   "Up",  "Left", "Right",  "Return", "Escape", "Tab",
-                                    "shift+Tab", "space", "Home", "End", "Page_Down", "BackSpace", "Delete",
-                                    "n",    "o",      "s",   "a",    "p",      "v",      "r",      "x",
-                                    "t",    "u",      "c",   "KP_Enter"};
+const std::array kNavigationKeys = {"Down",   "Down",      "Up",    "Left", "Right", "Return",    "Escape",
+                                    "Tab",    "shift+Tab", "space", "Home", "End",   "Page_Down", "BackSpace",
+                                    "Delete", "n",         "o",     "s",    "a",     "p",         "v",
+                                    "r",      "x",         "t",     "u",    "c",     "KP_Enter"};
 const std::array kOtherKeys = {"Escape", "Return", "Tab", "F1", "F2", "F5", "F12", "Up", "Down", "space", "a", "q"};
 const std::array kExtensions = {"", "", "", ".bmp", ".dib", ".txt", ".BMP"};
 
-std::string Describe(Point point)
-{
-    return "(" + std::to_string(point.x) + "," + std::to_string(point.y) + ")";
-}
+std::string Describe(Point point) { return "(" + std::to_string(point.x) + "," + std::to_string(point.y) + ")"; }
 
 Point Within(const Rect& rect, StepRandom& random)
 {
@@ -51,8 +48,8 @@ Point InClient(const ManagedWindow& window, int x, int y)
 // files no dialog may read to list them, the scratch folder's own. Nothing
 // outside the scratch folder can be written whatever is typed: the program
 // runs confined.
-const std::array kTypedPlaces = {"/proc", "/proc/pic", "/dev", "/", "..", "~", "pictures", "pipe", "notes.txt",
-                                 "sphere.bmp", "/missing/picture"};
+const std::array kTypedPlaces =
+    {"/proc", "/proc/pic", "/dev", "/", "..", "~", "pictures", "pipe", "notes.txt", "sphere.bmp", "/missing/picture"};
 
 // A name a person might type into a file name field: mostly letters and
 // digits with an extension or none, now and then a place from the list above.
@@ -70,8 +67,7 @@ std::string RandomName(StepRandom& random)
 
 class Actor {
 public:
-    Actor(Desktop& desktop, const Scene& scene, StepRandom& random)
-        : desktop_(desktop), scene_(scene), random_(random)
+    Actor(Desktop& desktop, const Scene& scene, StepRandom& random) : desktop_(desktop), scene_(scene), random_(random)
     {
     }
 
@@ -147,8 +143,7 @@ private:
         return what + ": typed \"" + text + "\"";
     }
 
-    template <typename Keys>
-    const char* OneOf(const Keys& keys)
+    template <typename Keys> const char* OneOf(const Keys& keys)
     {
         return keys[random_.Below(static_cast<int>(keys.size()))];
     }
@@ -159,10 +154,8 @@ private:
     {
         const Rect& popup = scene_.popups.back();
         switch (random_.Weighted({55, 35, 10})) {
-        case 0:
-            return ClickAt("open menu", Within(popup, random_));
-        case 1:
-            return KeyIn("open menu", OneOf(kNavigationKeys));
+        case 0: return ClickAt("open menu", Within(popup, random_));
+        case 1: return KeyIn("open menu", OneOf(kNavigationKeys));
         default:
             if (const ManagedWindow* top = scene_.Top())
                 return ClickAt("beside the open menu", Within(top->client, random_));
@@ -193,20 +186,13 @@ private:
             }
             return text;
         }
-        case 1:
-            return KeyIn(what, random_.Chance(80) ? "Return" : "KP_Enter");
-        case 2:
-            return KeyIn(what, "Escape");
-        case 3:
-            return ClickAt(what, Within(dialog.client, random_));
-        case 4:
-            return ClickAt(what, Within(dialog.client, random_), 1, 2);
-        case 5:
-            return KeyIn(what, OneOf(kNavigationKeys));
-        case 6:
-            return KeyIn(what, std::string("alt+") + "abcdefghilmnoprstuvwy"[random_.Below(21)]);
-        default:
-            return DragFrom(what, Within(dialog.client, random_), Within(dialog.client, random_));
+        case 1: return KeyIn(what, random_.Chance(80) ? "Return" : "KP_Enter");
+        case 2: return KeyIn(what, "Escape");
+        case 3: return ClickAt(what, Within(dialog.client, random_));
+        case 4: return ClickAt(what, Within(dialog.client, random_), 1, 2);
+        case 5: return KeyIn(what, OneOf(kNavigationKeys));
+        case 6: return KeyIn(what, std::string("alt+") + "abcdefghilmnoprstuvwy"[random_.Below(21)]);
+        default: return DragFrom(what, Within(dialog.client, random_), Within(dialog.client, random_));
         }
     }
 
@@ -233,12 +219,10 @@ private:
     {
         const int width = main.client.width, height = main.client.height;
         switch (random_.Weighted({35, 10, 10, 10, 10, 10, 15})) {
-        case 0:
-            return InClient(main, random_.Between(40, width - 40), random_.Between(80, height - 60));
+        case 0: return InClient(main, random_.Between(40, width - 40), random_.Between(80, height - 60));
         case 1:
             return InClient(main, random_.Between(0, 10), random_.Between(kMenuBarBottom, height - kStatusBarHeight));
-        case 2:
-            return InClient(main, width - 1 - random_.Between(0, 10), random_.Between(kMenuBarBottom, height - 30));
+        case 2: return InClient(main, width - 1 - random_.Between(0, 10), random_.Between(kMenuBarBottom, height - 30));
         case 3:
             return InClient(main, random_.Between(0, width - 1), random_.Between(kMenuBarBottom, kMenuBarBottom + 12));
         case 4:
@@ -262,38 +246,29 @@ private:
                                       random_.Between(kMenuBarBottom + kDockedBarDepth, height - kStatusBarHeight - 1));
         const Point inTopBand = InClient(main, random_.Between(0, std::min(width, 260)),
                                          random_.Between(kMenuBarBottom + 1, kMenuBarBottom + kDockedBarDepth - 2));
-        const Point inStatusBar =
-            InClient(main, random_.Between(0, width - 1), random_.Between(height - kStatusBarHeight + 1, height - 1));
+        const Point inStatusBar = InClient(main, random_.Between(0, width - 1),
+                                           random_.Between(height - kStatusBarHeight + 1, height - 1));
         switch (random_.Weighted({24, 20, 10, 4, 20, 20, 6, 8, 4, 20, 10, 6, 2, bar ? 24 : 0, 4, 4, 1, 1})) {
-        case 0:
-            return KeyIn("frame", OneOf(kAccelerators));
-        case 1:
-            return KeyIn("frame", OneOf(kMenuKeys));
-        case 2:
-            return KeyIn("frame", OneOf(kOtherKeys));
-        case 3:
-            return TypeIn("frame", RandomName(random_));
+        case 0: return KeyIn("frame", OneOf(kAccelerators));
+        case 1: return KeyIn("frame", OneOf(kMenuKeys));
+        case 2: return KeyIn("frame", OneOf(kOtherKeys));
+        case 3: return TypeIn("frame", RandomName(random_));
         case 4:
             return ClickAt("menu bar", InClient(main, random_.Between(0, 200), random_.Between(1, kMenuBarBottom - 2)));
-        case 5:
-            return ClickAt("toolbar", inTopBand);
+        case 5: return ClickAt("toolbar", inTopBand);
         case 6: {
             const Point point = std::array{inTopBand, inStatusBar, inView}[random_.Below(3)];
             return ClickAt("bars and view", point, 3);
         }
-        case 7:
-            return ClickAt("view", inView, random_.Chance(85) ? 1 : 2);
-        case 8:
-            return ClickAt("view", inView, 1, 2);
-        case 9:
-            return DragFrom("toolbar grip", GripOnSomeEdge(main), DropPoint(main));
+        case 7: return ClickAt("view", inView, random_.Chance(85) ? 1 : 2);
+        case 8: return ClickAt("view", inView, 1, 2);
+        case 9: return DragFrom("toolbar grip", GripOnSomeEdge(main), DropPoint(main));
         case 10: {
             const bool fromToolbar = random_.Chance(50);
             return DragFrom(fromToolbar ? "toolbar" : "status bar", fromToolbar ? inTopBand : inStatusBar,
                             DropPoint(main));
         }
-        case 11:
-            return DragFrom("view", inView, DropPoint(main));
+        case 11: return DragFrom("view", inView, DropPoint(main));
         case 12: {
             const Point point = std::array{inView, inTopBand, inStatusBar}[random_.Below(3)];
             if (!Pressable(point))
@@ -304,8 +279,7 @@ private:
             return "wheel " + std::string(away ? "up" : "down") + " x" + std::to_string(notches) + " at " +
                    Describe(point);
         }
-        case 13:
-            return AtFloatingBar(*bar);
+        case 13: return AtFloatingBar(*bar);
         case 14: {
             // The title's middle: clear of the window menu icon on the left and
             // the buttons on the right.
@@ -329,8 +303,7 @@ private:
                               main.frame.y + std::max(1, titleHeight / 2)};
             return ClickAt("frame's close button", close, 1, 1, true);
         }
-        default:
-            return KeyIn("frame", "alt+F4");
+        default: return KeyIn("frame", "alt+F4");
         }
     }
 
@@ -344,15 +317,12 @@ private:
                           bar.frame.y + std::max(1, titleHeight / 2)};
         const ManagedWindow* main = scene_.Main();
         const Rect screen = desktop_.Screen();
-        const Point anywhere =
-            main ? DropPoint(*main) : Point{random_.Below(screen.width), random_.Below(screen.height)};
+        const Point anywhere = main ? DropPoint(*main)
+                                    : Point{random_.Below(screen.width), random_.Below(screen.height)};
         switch (random_.Weighted({30, 10, 20, 15, 15, 10})) {
-        case 0:
-            return DragFrom("floating toolbar's title", title, anywhere, true);
-        case 1:
-            return ClickAt("floating toolbar's title", title, 1, 2, true);
-        case 2:
-            return ClickAt("floating toolbar", Within(bar.client, random_));
+        case 0: return DragFrom("floating toolbar's title", title, anywhere, true);
+        case 1: return ClickAt("floating toolbar's title", title, 1, 2, true);
+        case 2: return ClickAt("floating toolbar", Within(bar.client, random_));
         case 3: {
             const Point corner{bar.frame.Right() - 2, bar.frame.Bottom() - 2};
             const Point to{corner.x + random_.Between(-120, 240), corner.y + random_.Between(-60, 200)};
@@ -361,8 +331,7 @@ private:
         case 4:
             return DragFrom("floating toolbar's grip", InClient(bar, random_.Between(1, 8), random_.Between(1, 20)),
                             anywhere);
-        default:
-            return DragFrom("floating toolbar", Within(bar.client, random_), anywhere);
+        default: return DragFrom("floating toolbar", Within(bar.client, random_), anywhere);
         }
     }
 

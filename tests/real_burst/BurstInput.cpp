@@ -44,10 +44,7 @@ void Wheel(Point at, bool away, int notches)
                                     "40", away ? "4" : "5"});
 }
 
-void Key(const std::string& chord)
-{
-    real_input::Xdotool({"key", "--delay", "40", QString::fromStdString(chord)});
-}
+void Key(const std::string& chord) { real_input::Xdotool({"key", "--delay", "40", QString::fromStdString(chord)}); }
 
 void Type(const std::string& text, int delay)
 {

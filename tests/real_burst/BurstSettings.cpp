@@ -44,8 +44,8 @@ BurstSettings SettingsFromEnvironment()
     if (const char* user = Variable("QUELMAR_BURST_USER"))
         settings.user = user;
     settings.program = Variable("QUELMAR_BURST_PROGRAM") ? Variable("QUELMAR_BURST_PROGRAM") : QUELMAR_PROGRAM;
-    settings.artifacts =
-        Variable("QUELMAR_BURST_ARTIFACTS") ? Variable("QUELMAR_BURST_ARTIFACTS") : QUELMAR_BINARY_DIR "/real_burst";
+    settings.artifacts = Variable("QUELMAR_BURST_ARTIFACTS") ? Variable("QUELMAR_BURST_ARTIFACTS")
+                                                             : QUELMAR_BINARY_DIR "/real_burst";
     if (const char* seed = Variable("QUELMAR_BURST_SEED")) {
         char* end = nullptr;
         settings.seed = std::strtoull(seed, &end, 0);

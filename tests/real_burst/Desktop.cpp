@@ -1,12 +1,12 @@
 #include "tests/real_burst/Desktop.h"
 
+#include <sys/select.h>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <sys/select.h>
-#include <xcb/xcb.h>
-
 #include <algorithm>
+#include <xcb/xcb.h>
 
 namespace burst {
 namespace {
@@ -217,8 +217,8 @@ std::vector<ManagedWindow> Desktop::WindowsOf(pid_t program)
         const auto types = x_->Longs(id, x_->atoms.windowType, XA_ATOM);
         if (!types.empty()) {
             const Atom type = types.front();
-            window.kind = type == x_->atoms.typeNormal   ? WindowKind::Normal
-                          : type == x_->atoms.typeDialog ? WindowKind::Dialog
+            window.kind = type == x_->atoms.typeNormal                                     ? WindowKind::Normal
+                          : type == x_->atoms.typeDialog                                   ? WindowKind::Dialog
                           : type == x_->atoms.typeUtility || type == x_->atoms.typeToolbar ? WindowKind::Tool
                                                                                            : WindowKind::Other;
         }

@@ -45,8 +45,8 @@ enum class WindowKind { Normal, Dialog, Tool, Other };
 // One top-level window of the program that the window manager manages.
 struct ManagedWindow {
     WindowId id = 0;
-    Rect client;      // on the screen
-    Rect frame;       // the client with the window manager's decoration around it
+    Rect client;  // on the screen
+    Rect frame;   // the client with the window manager's decoration around it
     std::string title;
     WindowKind kind = WindowKind::Other;
     bool transient = false;  // WM_TRANSIENT_FOR names another window

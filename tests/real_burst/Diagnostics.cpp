@@ -2,7 +2,6 @@
 
 #include <QProcess>
 #include <QStandardPaths>
-
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -42,10 +41,7 @@ const QStringList kBacktraces = {"-ex", "bt", "-ex", "echo \\n--- every thread -
 
 }  // namespace
 
-std::string BacktraceOfRunning(pid_t pid)
-{
-    return Gdb(QStringList{"-p", QString::number(pid)} + kBacktraces);
-}
+std::string BacktraceOfRunning(pid_t pid) { return Gdb(QStringList{"-p", QString::number(pid)} + kBacktraces); }
 
 std::string BacktraceOfCore(const std::string& program, const std::string& folder)
 {
@@ -56,8 +52,8 @@ std::string BacktraceOfCore(const std::string& program, const std::string& folde
         const std::string name = entry.path().filename().string();
         if (!entry.is_regular_file(error) || (name != "core" && name.rfind("core.", 0) != 0))
             continue;
-        const std::string backtrace =
-            Gdb(kBacktraces + QStringList{QString::fromStdString(program), QString::fromStdString(entry.path())});
+        const std::string backtrace = Gdb(kBacktraces + QStringList{QString::fromStdString(program),
+                                                                    QString::fromStdString(entry.path())});
         fs::remove(entry.path(), error);
         return backtrace;
     }
@@ -67,8 +63,8 @@ std::string BacktraceOfCore(const std::string& program, const std::string& folde
 std::string SanitizerReport(const std::string& log)
 {
     static const char* const kMarkers[] = {"ERROR: AddressSanitizer", "ERROR: LeakSanitizer",
-                                           "AddressSanitizer:DEADLYSIGNAL", "runtime error:",
-                                           "SUMMARY: UndefinedBehaviorSanitizer"};
+                                           "AddressSanitizer:DEADLYSIGNAL",
+                                           "runtime error:", "SUMMARY: UndefinedBehaviorSanitizer"};
     std::ifstream in(log);
     std::string line, report;
     int kept = 0;

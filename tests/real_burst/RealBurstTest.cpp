@@ -40,14 +40,14 @@
 // from the first run where timing changed what was on the screen, so the
 // failure also lists its last actions, and build/real_burst/seed-N/ keeps
 // every action, the program's output, a screenshot and a backtrace.
+#include <gtest/gtest.h>
+
 #include <signal.h>
 #include <unistd.h>
 
 #include <iostream>
 #include <memory>
 #include <thread>
-
-#include <gtest/gtest.h>
 
 #include "tests/real_burst/Burst.h"
 #include "tests/real_burst/BurstSettings.h"
@@ -90,8 +90,8 @@ protected:
                 continue;
             }
             // Root's build may lie where nobody can read it.
-            std::cout << "the program cannot run confined as " << (*user == "-" ? "ourselves" : *user) << ": "
-                      << said << "\n";
+            std::cout << "the program cannot run confined as " << (*user == "-" ? "ourselves" : *user) << ": " << said
+                      << "\n";
             user = users_.erase(user);
         }
         ASSERT_FALSE(users_.empty()) << "the program cannot be run confined to its scratch folder";
@@ -139,19 +139,18 @@ TEST_F(RealBurst, RandomInputNeitherKillsNorHangsTheProgram)
 
     Burst burst(settings_, *desktop_, *scratch_, users_, printServer.Address());
     const BurstReport report = burst.Run();
-    std::cout << report.steps << " actions, " << report.starts << " starts, " << report.normalQuits
-              << " normal quits, " << report.faults.size() << " faults; slowest answer " << report.slowestAnswerMs
-              << " ms (after action " << report.slowestAnswerStep << "); the program wrote " << scratch_->Inventory()
-              << "\n";
+    std::cout << report.steps << " actions, " << report.starts << " starts, " << report.normalQuits << " normal quits, "
+              << report.faults.size() << " faults; slowest answer " << report.slowestAnswerMs << " ms (after action "
+              << report.slowestAnswerStep << "); the program wrote " << scratch_->Inventory() << "\n";
 
     for (const Fault& fault : report.faults) {
         std::string recent;
         for (const auto& action : fault.lastActions)
             recent += "    " + action + "\n";
-        ADD_FAILURE() << "burst fault (seed " << settings_.seed << "): " << fault.what << "\n  at action "
-                      << fault.step << ", " << static_cast<int>(fault.seconds) << " s into the burst\n  replay: "
-                      << ReplayCommand(settings_) << "\n  logs, screenshot: " << fault.artifacts
-                      << "\n  last actions:\n"
+        ADD_FAILURE() << "burst fault (seed " << settings_.seed << "): " << fault.what << "\n  at action " << fault.step
+                      << ", " << static_cast<int>(fault.seconds)
+                      << " s into the burst\n  replay: " << ReplayCommand(settings_)
+                      << "\n  logs, screenshot: " << fault.artifacts << "\n  last actions:\n"
                       << recent << "  details:\n"
                       << Head(fault.details, 80);
     }

@@ -18,8 +18,8 @@ namespace fs = std::filesystem;
 // picture that is there already.
 void WriteEmptyPicture(const std::string& path)
 {
-    const unsigned char header[54] = {'B', 'M', 54, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 0,
-                                      0,   0,   0,  0, 1, 0, 32, 0};
+    const unsigned char header[54] = {'B', 'M', 54, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0,  40,
+                                      0,   0,   0,  0, 0, 0, 0, 0, 0, 0, 0,  1, 0, 32, 0};
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(header), sizeof header);
 }
 

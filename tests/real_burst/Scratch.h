@@ -30,7 +30,7 @@ public:
     std::string Runtime(const std::string& user) const { return root_ + "/runtime-" + Name(user); }
     std::string Work() const { return root_ + "/work"; }  // the working folder
     std::string Temporary() const { return root_ + "/tmp"; }
-    std::string Logs() const { return root_ + "/logs"; }   // ours: the program cannot write here
+    std::string Logs() const { return root_ + "/logs"; }  // ours: the program cannot write here
     std::string Printing() const { return root_ + "/cups"; }
     // A copy of the X server's cookie that the program's user can read, or
     // empty when the server wants none.

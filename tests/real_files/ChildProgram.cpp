@@ -59,9 +59,12 @@ ChildProgram::~ChildProgram()
 // a window it looks at goes away meanwhile (a dialog closing, say).
 bool ChildProgram::FindWindow(const QString& title, bool wait, int milliseconds)
 {
-    const QStringList search{QStringLiteral("search"), QStringLiteral("--all"),
-                             QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                             QString::number(process_.processId()), QStringLiteral("--name"),
+    const QStringList search{QStringLiteral("search"),
+                             QStringLiteral("--all"),
+                             QStringLiteral("--onlyvisible"),
+                             QStringLiteral("--pid"),
+                             QString::number(process_.processId()),
+                             QStringLiteral("--name"),
                              ExactTitle(title)};
     QElapsedTimer timer;
     timer.start();
@@ -78,10 +81,14 @@ bool ChildProgram::Started() { return process_.waitForStarted(5000) && Activate(
 
 bool ChildProgram::Activate()
 {
-    const QStringList activate{QStringLiteral("search"),         QStringLiteral("--all"),
-                               QStringLiteral("--onlyvisible"),  QStringLiteral("--pid"),
-                               QString::number(process_.processId()), QStringLiteral("--name"),
-                               QStringLiteral(" - Quelmar$"),    QStringLiteral("windowactivate"),
+    const QStringList activate{QStringLiteral("search"),
+                               QStringLiteral("--all"),
+                               QStringLiteral("--onlyvisible"),
+                               QStringLiteral("--pid"),
+                               QString::number(process_.processId()),
+                               QStringLiteral("--name"),
+                               QStringLiteral(" - Quelmar$"),
+                               QStringLiteral("windowactivate"),
                                QStringLiteral("--sync")};
     QElapsedTimer timer;
     timer.start();

@@ -10,8 +10,8 @@
 
 #include <sys/stat.h>
 
-#include <QFileInfo>
 #include <QDir>
+#include <QFileInfo>
 
 #include "tests/real_files/ChildProgram.h"
 #include "tests/support/RealInput.h"
@@ -52,8 +52,7 @@ bool OpenPrintSetupBrowse(ChildProgram& program, const QString& folder)
 bool OpenPrintDialogBrowse(ChildProgram& program, const QString& folder)
 {
     return TypeFileInPrintSetup(program, folder) && Key("Return") && program.Activate() && Key("ctrl+p") &&
-           program.HasFocus("Print") && Key("alt+f") && Key("Tab") && Key("space") &&
-           program.HasFocus("Print to File");
+           program.HasFocus("Print") && Key("alt+f") && Key("Tab") && Key("space") && program.HasFocus("Print to File");
 }
 
 // The file chosen in Print Setup, then Ctrl+P: the folder typed into the
@@ -99,8 +98,7 @@ TEST(DialogsInAnyFolder, AnswerAtOnceAndTheSettingsFolderHoldsOnlyTheProgramsFil
         QString typed;  // a name typed into the dialog's name field
     };
     const Case cases[] = {
-        {"/proc", ""},       {"/proc", "kmsg"},    {fifos.path(), ""},
-        {fifos.path(), "p"}, {"/dev", ""},
+        {"/proc", ""}, {"/proc", "kmsg"}, {fifos.path(), ""}, {fifos.path(), "p"}, {"/dev", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(("in " + c.folder + ", typed '" + c.typed + "'").toStdString());

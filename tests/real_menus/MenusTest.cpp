@@ -4,10 +4,10 @@
 // item the highlight is on, greyed items included.
 #include <QApplication>
 #include <QLabel>
-#include <QStatusBar>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QWindow>
 #include <algorithm>
 #include <map>
@@ -61,10 +61,7 @@ const std::vector<Popup>& Menus()
 
 class RealMenus : public DesktopAppFixture {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(StartApp());
-    }
+    void SetUp() override { ASSERT_TRUE(StartApp()); }
 
     void TearDown() override
     {
@@ -111,10 +108,12 @@ protected:
     // its prompt.
     ::testing::AssertionResult Highlighted(QMenu* menu, const Item& item) const
     {
-        const bool there = WaitUntil([&] {
-            QAction* active = menu->activeAction();
-            return active && active->data().toUInt() == item.id && Pane() == item.prompt;
-        }, 3000);
+        const bool there = WaitUntil(
+            [&] {
+                QAction* active = menu->activeAction();
+                return active && active->data().toUInt() == item.id && Pane() == item.prompt;
+            },
+            3000);
         if (there)
             return ::testing::AssertionSuccess();
         QAction* active = menu->activeAction();

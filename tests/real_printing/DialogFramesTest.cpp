@@ -55,8 +55,10 @@ Frame FrameOf(const QString& window)
     Frame frame;
     // The window manager publishes what it allows once it has taken the
     // window in.
-    WaitUntil([&] { return (frame.allowed = WindowProperty(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")))
-                               .contains(QStringLiteral("_NET_WM_ACTION_CLOSE")); });
+    WaitUntil([&] {
+        return (frame.allowed = WindowProperty(window, QStringLiteral("_NET_WM_ALLOWED_ACTIONS")))
+            .contains(QStringLiteral("_NET_WM_ACTION_CLOSE"));
+    });
     frame.hintsText = WindowProperty(window, QStringLiteral("_MOTIF_WM_HINTS"));
     // "_MOTIF_WM_HINTS(_MOTIF_WM_HINTS) = 0x3, 0x26, 0x1e, 0x0, 0x0"
     const QStringList fields = frame.hintsText.section(QLatin1Char('='), 1).split(QLatin1Char(','));
@@ -96,8 +98,7 @@ struct DialogCase {
 TEST_F(DialogFrames, EveryDialogAsksForATitleAndACloseButtonOnly)
 {
     const DialogCase cases[] = {
-        {"about", [](QWidget* w) { return ChooseMenuItem(w, QStringLiteral("&Help"), ID_APP_ABOUT); },
-         "About Quelmar"},
+        {"about", [](QWidget* w) { return ChooseMenuItem(w, QStringLiteral("&Help"), ID_APP_ABOUT); }, "About Quelmar"},
         {"open", [](QWidget*) { return Key(QStringLiteral("ctrl+o")); }, "Open"},
         {"save", [](QWidget*) { return Key(QStringLiteral("ctrl+s")); }, "Save DIB File"},
         {"print_setup", [](QWidget* w) { return ChooseMenuItem(w, QStringLiteral("&File"), ID_FILE_PRINT_SETUP); },
@@ -150,8 +151,9 @@ TEST_F(DialogFrames, AMessageBoxWithNoMainWindowAsksForTheFrameOfADialog)
         [&] {
             QProcess search;
             search.start(QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                          QString::number(program.processId()), QStringLiteral("--name"), QStringLiteral("^Quelmar$")});
+                         {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                          QStringLiteral("--pid"), QString::number(program.processId()), QStringLiteral("--name"),
+                          QStringLiteral("^Quelmar$")});
             search.waitForFinished(5000);
             window = QString::fromUtf8(search.readAllStandardOutput()).section(QLatin1Char('\n'), 0, 0).trimmed();
             return !window.isEmpty();

@@ -79,9 +79,9 @@ bool ChooseMenuItem(QWidget* window, const QString& menu, UINT command)
     QMenu* items = title->menu();
     const QPoint at = OnScreen(bar, bar->actionGeometry(title).center());
     if (!Click(at) || !WaitUntil([items] { return items->isVisible(); }, kMenuOpenMilliseconds)) {
-        ADD_FAILURE() << "the menu " << menu.toStdString() << " did not open on a click at " << at.x() << ","
-                      << at.y() << " (window active " << window->isActiveWindow() << ", at " << window->geometry().x()
-                      << "," << window->geometry().y() << ", frame at " << window->frameGeometry().x() << ","
+        ADD_FAILURE() << "the menu " << menu.toStdString() << " did not open on a click at " << at.x() << "," << at.y()
+                      << " (window active " << window->isActiveWindow() << ", at " << window->geometry().x() << ","
+                      << window->geometry().y() << ", frame at " << window->frameGeometry().x() << ","
                       << window->frameGeometry().y() << ")";
         Screenshot(ScreenshotPath(QStringLiteral("menu-did-not-open")));
         return false;

@@ -1,12 +1,13 @@
 #include "tests/real_printing/PrivateCups.h"
 
+#include <gtest/gtest.h>
+
 #include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
 #include <cups/cups.h>
-#include <gtest/gtest.h>
 
 #include "tests/support/RealInput.h"
 

@@ -65,10 +65,10 @@ TEST_F(ToolbarButtons, EveryButtonClickedRunsItsCommandOrNothingWhenDisabled)
         const char* dialog;  // the modal window the command opens, if any
         bool enabled;
     } buttons[] = {
-        {ID_FILE_NEW, "New", nullptr, true},        {ID_FILE_OPEN, "Open", "Open", true},
+        {ID_FILE_NEW, "New", nullptr, true},           {ID_FILE_OPEN, "Open", "Open", true},
         {ID_FILE_SAVE, "Save", "Save DIB File", true}, {ID_EDIT_CUT, "Cut", nullptr, false},
-        {ID_EDIT_COPY, "Copy", nullptr, false},     {ID_EDIT_PASTE, "Paste", nullptr, false},
-        {ID_FILE_PRINT, "Print", "Print", true},    {ID_APP_ABOUT, "About", "About Quelmar", true},
+        {ID_EDIT_COPY, "Copy", nullptr, false},        {ID_EDIT_PASTE, "Paste", nullptr, false},
+        {ID_FILE_PRINT, "Print", "Print", true},       {ID_APP_ABOUT, "About", "About Quelmar", true},
     };
     for (const bool floating : {false, true}) {
         if (floating) {
@@ -123,8 +123,7 @@ TEST_F(ToolbarButtons, ThePointerRestingOnAButtonShowsItsPromptDockedOrFloating)
         }
         // Off the buttons, the idle message again.
         ASSERT_TRUE(MoveTo(ViewCentre() + QPoint(0, 100)));
-        EXPECT_TRUE(WaitUntil([&] { return Frame()->GetMessageText() == "Ready"; }))
-            << Frame()->GetMessageText().Str();
+        EXPECT_TRUE(WaitUntil([&] { return Frame()->GetMessageText() == "Ready"; })) << Frame()->GetMessageText().Str();
     }
 }
 

@@ -27,7 +27,9 @@ const Edge kEdges[] = {
     {"left", Qt::LeftToolBarArea,
      [](const QRect& f, const QSize& w) { return QPoint(f.left() + 2, f.center().y() - w.height() / 2); }},
     {"bottom", Qt::BottomToolBarArea,
-     [](const QRect& f, const QSize& w) { return QPoint(f.center().x() - w.width() / 2, f.bottom() - w.height() - 1); }},
+     [](const QRect& f, const QSize& w) {
+         return QPoint(f.center().x() - w.width() / 2, f.bottom() - w.height() - 1);
+     }},
     {"right", Qt::RightToolBarArea,
      [](const QRect& f, const QSize& w) { return QPoint(f.right() - w.width() - 1, f.center().y() - w.height() / 2); }},
     {"top", Qt::TopToolBarArea,

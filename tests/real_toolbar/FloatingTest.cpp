@@ -75,8 +75,7 @@ TEST_F(FloatingToolbar, TheWindowFollowsThePointerAllTheWay)
         // Near the grip the pointer is still over the bar's own edge; from
         // there on the window is under it at every step.
         if (step >= 2) {
-            EXPECT_TRUE(WaitUntil([&] { return Floating()->isVisible() && FloatingInside().contains(at); },
-                                  2000))
+            EXPECT_TRUE(WaitUntil([&] { return Floating()->isVisible() && FloatingInside().contains(at); }, 2000))
                 << "step " << step;
         }
     }

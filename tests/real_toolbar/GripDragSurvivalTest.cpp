@@ -36,7 +36,8 @@ QString VisibleWindow(const QString& name, bool wait)
     QStringList arguments{"search"};
     if (wait)
         arguments << "--sync";
-    arguments << "--onlyvisible" << "--name" << name;
+    arguments << "--onlyvisible"
+              << "--name" << name;
     return OutputOf("timeout", QStringList{"10", "xdotool"} + arguments).section('\n', 0, 0);
 }
 

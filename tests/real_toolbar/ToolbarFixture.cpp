@@ -66,7 +66,8 @@ QPoint ToolbarFixture::Grip() const
         if (QWidget* button = bar->widgetForAction(action); button && !action->isSeparator())
             firstButton = std::min(firstButton, across ? button->x() : button->y());
     }
-    return OnScreen(bar, across ? QPoint(firstButton / 2, bar->height() / 2) : QPoint(bar->width() / 2, firstButton / 2));
+    return OnScreen(bar,
+                    across ? QPoint(firstButton / 2, bar->height() / 2) : QPoint(bar->width() / 2, firstButton / 2));
 }
 
 QMargins ToolbarFixture::FloatingFrameExtents() const
@@ -139,9 +140,8 @@ std::vector<QToolButton*> ToolbarFixture::FloatingButtons() const
     std::vector<QToolButton*> buttons;
     for (QToolButton* button : Floating()->findChildren<QToolButton*>())
         buttons.push_back(button);
-    std::sort(buttons.begin(), buttons.end(), [](QToolButton* a, QToolButton* b) {
-        return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x();
-    });
+    std::sort(buttons.begin(), buttons.end(),
+              [](QToolButton* a, QToolButton* b) { return a->y() != b->y() ? a->y() < b->y() : a->x() < b->x(); });
     return buttons;
 }
 

@@ -1,17 +1,16 @@
 // The readers on small hand-made inputs that exercise what the embedded
 // resources do not: other depths, row orders, text classes, alpha icons.
-#include "ResourceTestSupport.h"
+#include <gtest/gtest.h>
 
+#include <vector>
+
+#include "ResourceTestSupport.h"
 #include "platform/resource/DialogTemplate.h"
 #include "platform/resource/DibImage.h"
 #include "platform/resource/IconResource.h"
 #include "platform/resource/MenuTemplate.h"
 #include "platform/resource/StringTable.h"
 #include "platform/resource/Utf16.h"
-
-#include <gtest/gtest.h>
-
-#include <vector>
 
 namespace {
 
@@ -30,10 +29,7 @@ Blob InfoHeader(std::int32_t width, std::int32_t height, std::uint16_t bits, std
 }
 
 // Colour table: index 0 red, index 1 blue.
-Blob RedBlueTable(Blob b)
-{
-    return b.U8(0).U8(0).U8(255).U8(0).U8(255).U8(0).U8(0).U8(0);
-}
+Blob RedBlueTable(Blob b) { return b.U8(0).U8(0).U8(255).U8(0).U8(255).U8(0).U8(0).U8(0); }
 
 struct DibCase {
     const char* what;
@@ -50,8 +46,8 @@ std::vector<DibCase> TwoByTwoPictures()
     cases.push_back({"4 bit", RedBlueTable(InfoHeader(2, 2, 4, 2)).U32(0x10).U32(0x01)});
     cases.push_back({"8 bit", RedBlueTable(InfoHeader(2, 2, 8, 2)).U8(1).U8(0).U16(0).U8(0).U8(1).U16(0)});
     Blob rgb = InfoHeader(2, 2, 24, 0);
-    rgb.U8(255).U8(0).U8(0).U8(0).U8(0).U8(255).U16(0); // bottom row: blue, red (B, G, R)
-    rgb.U8(0).U8(0).U8(255).U8(255).U8(0).U8(0).U16(0); // top row: red, blue
+    rgb.U8(255).U8(0).U8(0).U8(0).U8(0).U8(255).U16(0);  // bottom row: blue, red (B, G, R)
+    rgb.U8(0).U8(0).U8(255).U8(255).U8(0).U8(0).U16(0);  // top row: red, blue
     cases.push_back({"24 bit", rgb});
     Blob rgbx = InfoHeader(2, -2, 32, 0);
     rgbx.U32(0x00FF0000).U32(0x000000FF).U32(0x000000FF).U32(0x00FF0000);
@@ -75,8 +71,8 @@ TEST(IconDecoding, MaskMakesPixelsTransparent)
 {
     // 2 x 2 at 4 bits, all red; the mask clears the top-left pixel only.
     Blob icon = RedBlueTable(InfoHeader(2, 4, 4, 2));
-    icon.U32(0).U32(0);          // colour rows
-    icon.U32(0x00).U32(0x80);    // mask rows, bottom row first
+    icon.U32(0).U32(0);        // colour rows
+    icon.U32(0x00).U32(0x80);  // mask rows, bottom row first
     std::optional<DecodedImage> image = DecodeIconImage(icon);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->pixels, (std::vector<std::uint32_t>{0, kRed, kRed, kRed}));
@@ -85,8 +81,8 @@ TEST(IconDecoding, MaskMakesPixelsTransparent)
 TEST(IconDecoding, AlphaChannelWinsOverTheMask)
 {
     Blob icon = InfoHeader(1, 2, 32, 0);
-    icon.U32(0x80FF0000); // half-transparent red
-    icon.U32(0x80);       // a mask that would hide it
+    icon.U32(0x80FF0000);  // half-transparent red
+    icon.U32(0x80);        // a mask that would hide it
     std::optional<DecodedImage> image = DecodeIconImage(icon);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->pixels, (std::vector<std::uint32_t>{0x80FF0000}));
@@ -109,8 +105,8 @@ TEST(DialogReading, TextClassesMenusAndCreationData)
 {
     Blob d;
     d.U32(0x80C80080).U32(0x8).U16(1).U16(5).U16(6).U16(100).U16(50);
-    d.U16(0xFFFF).U16(300);        // menu by ordinal
-    d.Text("MyDialogClass");       // class by name
+    d.U16(0xFFFF).U16(300);   // menu by ordinal
+    d.Text("MyDialogClass");  // class by name
     d.Text("Caption");
     d.Align4();
     d.U32(0x50010000).U32(0x200).U16(1).U16(2).U16(30).U16(12).U16(0xFFFF);
@@ -138,8 +134,8 @@ TEST(MenuReading, NestedPopupsAndSeparatorFlag)
     m.U16(0).U16(0);
     m.U16(0x90).Text("&Top");
     m.U16(0x10).Text("&Inner");
-    m.U16(0x83).U16(5).Text("Deep"); // grayed, disabled, last
-    m.U16(0x880).U16(0).Text("");    // separator by flag, last
+    m.U16(0x83).U16(5).Text("Deep");  // grayed, disabled, last
+    m.U16(0x880).U16(0).Text("");     // separator by flag, last
     std::optional<MenuTemplate> menu = ReadMenuTemplate(m);
     ASSERT_TRUE(menu);
     ASSERT_EQ(menu->items.size(), 1u);
@@ -170,4 +166,4 @@ TEST(Utf16Conversion, SurrogatePairsAndStrayHalves)
     EXPECT_EQ(Utf8FromUtf16({stray, 3}), "\xef\xbf\xbdx\xef\xbf\xbd");
 }
 
-} // namespace
+}  // namespace

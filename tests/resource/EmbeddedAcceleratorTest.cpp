@@ -1,10 +1,9 @@
-#include "ResourceTestSupport.h"
-
-#include "platform/resource/ResourceLoaders.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "ResourceTestSupport.h"
+#include "platform/resource/ResourceLoaders.h"
 
 namespace {
 
@@ -16,12 +15,10 @@ constexpr std::uint16_t kVirtualAlt = kAcceleratorVirtualKey | kAcceleratorAlt;
 
 // Backspace 0x08, Delete 0x2E, Insert 0x2D, F6 0x75.
 const std::vector<Accelerator> kMainAccelerators = {
-    {kVirtualControl, 'N', 57600}, {kVirtualControl, 'O', 57601},
-    {kVirtualControl, 'S', 57603}, {kVirtualControl, 'P', 57607},
-    {kVirtualControl, 'Z', 57643}, {kVirtualControl, 'X', 57635},
-    {kVirtualControl, 'C', 57634}, {kVirtualControl, 'V', 57637},
-    {kVirtualAlt, 0x08, 57643},    {kVirtualShift, 0x2E, 57635},
-    {kVirtualControl, 0x2D, 57634}, {kVirtualShift, 0x2D, 57637},
+    {kVirtualControl, 'N', 57600},         {kVirtualControl, 'O', 57601},  {kVirtualControl, 'S', 57603},
+    {kVirtualControl, 'P', 57607},         {kVirtualControl, 'Z', 57643},  {kVirtualControl, 'X', 57635},
+    {kVirtualControl, 'C', 57634},         {kVirtualControl, 'V', 57637},  {kVirtualAlt, 0x08, 57643},
+    {kVirtualShift, 0x2E, 57635},          {kVirtualControl, 0x2D, 57634}, {kVirtualShift, 0x2D, 57637},
     {kAcceleratorVirtualKey, 0x75, 57680}, {kVirtualShift, 0x75, 57681},
 };
 
@@ -37,4 +34,4 @@ TEST(EmbeddedAccelerators, TableHoldsTheFourteenKeysInOrder)
     }
 }
 
-} // namespace
+}  // namespace

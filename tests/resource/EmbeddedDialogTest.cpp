@@ -1,17 +1,16 @@
-#include "ResourceTestSupport.h"
-
-#include "platform/resource/ResourceLoaders.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "ResourceTestSupport.h"
+#include "platform/resource/ResourceLoaders.h"
+
 namespace {
 
 using namespace platform::res;
 
-constexpr std::uint32_t kChildVisible = 0x50000000; // WS_CHILD | WS_VISIBLE
+constexpr std::uint32_t kChildVisible = 0x50000000;  // WS_CHILD | WS_VISIBLE
 constexpr std::uint32_t kGroup = 0x00020000;
 constexpr std::uint32_t kTabStop = 0x00010000;
 
@@ -49,7 +48,13 @@ TEST(EmbeddedDialog, AboutBoxControlsInOrder)
     ASSERT_TRUE(dialog);
     const std::vector<ExpectedControl> expected = {
         {0xFFFF, kControlClassStatic, {128, ""}, 11, 17, 21, 20, kChildVisible | 0x3},
-        {0xFFFF, kControlClassStatic, {std::nullopt, "Quelmar Version 1.0"}, 40, 10, 87, 8,
+        {0xFFFF,
+         kControlClassStatic,
+         {std::nullopt, "Quelmar Version 1.0"},
+         40,
+         10,
+         87,
+         8,
          kChildVisible | kGroup | 0x80},
         {0xFFFF, kControlClassStatic, {}, 39, 25, 110, 17, kChildVisible | kGroup},
         {1, kControlClassButton, {std::nullopt, "OK"}, 152, 7, 32, 14, kChildVisible | kGroup | kTabStop | 0x1},
@@ -76,4 +81,4 @@ TEST(EmbeddedDialog, AboutBoxControlsInOrder)
     EXPECT_EQ(dialog->items[2].title.text.rfind("Copyright", 0), 0u);
 }
 
-} // namespace
+}  // namespace

@@ -1,11 +1,10 @@
-#include "ResourceTestSupport.h"
-
-#include "platform/resource/QtImages.h"
-#include "platform/resource/ResourceLoaders.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
+
+#include "ResourceTestSupport.h"
+#include "platform/resource/QtImages.h"
+#include "platform/resource/ResourceLoaders.h"
 
 namespace {
 
@@ -36,7 +35,7 @@ TEST_P(EmbeddedIcon, GroupHoldsThirtyTwoAndSixteenAtFourBits)
         ASSERT_TRUE(header);
         EXPECT_EQ(header->bitCount, 4);
         EXPECT_EQ(header->colourTable.size(), 16u);
-        EXPECT_EQ(header->height, 2 * sides[i]); // colour rows and mask
+        EXPECT_EQ(header->height, 2 * sides[i]);  // colour rows and mask
     }
 }
 
@@ -72,10 +71,10 @@ TEST(EmbeddedIconGroups, ApplicationIconShowsColouredCubesDocumentIconARedHeadin
     auto count = [](const DecodedImage& image, std::uint32_t colour) {
         return std::count(image.pixels.begin(), image.pixels.end(), colour);
     };
-    EXPECT_GT(count(cubes->front(), 0xFFFF0000), 20);  // a red face
-    EXPECT_GT(count(cubes->front(), 0xFF0000FF), 20);  // a blue face
-    EXPECT_GT(count(document->front(), 0xFFFF0000), 10); // the heading
-    EXPECT_GT(count(document->front(), 0xFFFFFFFF), 200); // the page
+    EXPECT_GT(count(cubes->front(), 0xFFFF0000), 20);      // a red face
+    EXPECT_GT(count(cubes->front(), 0xFF0000FF), 20);      // a blue face
+    EXPECT_GT(count(document->front(), 0xFFFF0000), 10);   // the heading
+    EXPECT_GT(count(document->front(), 0xFFFFFFFF), 200);  // the page
 }
 
 TEST(QtImages, ConversionKeepsEveryPixel)
@@ -94,4 +93,4 @@ TEST(QtImages, MissingIconGroupGivesANullIcon)
     EXPECT_TRUE(LoadIcon(130).isNull());
 }
 
-} // namespace
+}  // namespace

@@ -1,18 +1,17 @@
-#include "ResourceTestSupport.h"
-
-#include "platform/resource/ResourceLoaders.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
+
+#include "ResourceTestSupport.h"
+#include "platform/resource/ResourceLoaders.h"
 
 namespace {
 
 using namespace platform::res;
 
 struct ExpectedItem {
-    std::uint16_t id; // 0 with empty text: a separator
+    std::uint16_t id;  // 0 with empty text: a separator
     std::string text;
     std::uint16_t flags = 0;
 };
@@ -67,4 +66,4 @@ TEST(EmbeddedMenu, MainMenuHasEveryPopupItemAndFlag)
     }
 }
 
-} // namespace
+}  // namespace

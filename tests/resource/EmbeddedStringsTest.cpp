@@ -1,14 +1,13 @@
-#include "ResourceTestSupport.h"
-
-#include "platform/resource/ResourceLoaders.h"
-#include "platform/resource/StringTable.h"
-#include "res/resource.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ResourceTestSupport.h"
+#include "platform/resource/ResourceLoaders.h"
+#include "platform/resource/StringTable.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -112,4 +111,4 @@ TEST(EmbeddedStrings, IdsWithoutAStringGiveNothing)
     }
 }
 
-} // namespace
+}  // namespace

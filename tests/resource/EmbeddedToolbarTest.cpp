@@ -1,10 +1,9 @@
-#include "ResourceTestSupport.h"
-
-#include "platform/resource/ResourceLoaders.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "ResourceTestSupport.h"
+#include "platform/resource/ResourceLoaders.h"
 
 namespace {
 
@@ -50,7 +49,7 @@ TEST(EmbeddedToolbar, EveryButtonStandsOnLightGrey)
             for (int x = 0; x < 16; ++x)
                 ground += bitmap->Pixel(button * 16 + x, y) == kLightGrey;
         // Ground around it, and something drawn on it.
-        EXPECT_GT(ground, 16); // more than a row of ground around the picture
+        EXPECT_GT(ground, 16);  // more than a row of ground around the picture
         EXPECT_LT(ground, 16 * 15);
     }
 }
@@ -67,4 +66,4 @@ TEST(EmbeddedToolbar, QuestionMarkIsYellow)
     EXPECT_GT(yellow, 10);
 }
 
-} // namespace
+}  // namespace

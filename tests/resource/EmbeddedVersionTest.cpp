@@ -1,11 +1,10 @@
-#include "ResourceTestSupport.h"
-
-#include "platform/resource/ResourceLoaders.h"
-
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
+
+#include "ResourceTestSupport.h"
+#include "platform/resource/ResourceLoaders.h"
 
 namespace {
 
@@ -42,7 +41,7 @@ TEST(EmbeddedVersion, OneUsEnglishUnicodeStringTableWithEveryString)
     std::map<std::string, std::string> strings = table.strings;
     ASSERT_TRUE(strings.count("LegalCopyright"));
     EXPECT_EQ(strings["LegalCopyright"].rfind("Copyright", 0), 0u);
-    strings.erase("LegalCopyright"); // wording of our own
+    strings.erase("LegalCopyright");  // wording of our own
     const std::map<std::string, std::string> expected = {
         {"CompanyName", ""},
         {"FileDescription", "Quelmar MFC Application"},
@@ -66,4 +65,4 @@ TEST(EmbeddedVersion, TranslationIsUsEnglishUnicode)
     EXPECT_EQ(version->translations, (std::vector<VersionTranslation>{{0x0409, 1200}}));
 }
 
-} // namespace
+}  // namespace

@@ -1,13 +1,12 @@
 // Hand-made resources that are wrong in one way each: counts larger than the
 // data, missing terminators, fields that point past the end.
-#include "ResourceTestSupport.h"
-
-#include "platform/resource/ResourceLoaders.h"
-#include "platform/resource/StringTable.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
+
+#include "ResourceTestSupport.h"
+#include "platform/resource/ResourceLoaders.h"
+#include "platform/resource/StringTable.h"
 
 namespace {
 
@@ -20,8 +19,7 @@ struct MalformedCase {
     std::function<bool(std::span<const std::uint8_t>)> read;
 };
 
-template <typename Parse>
-std::function<bool(std::span<const std::uint8_t>)> Reads(Parse parse)
+template <typename Parse> std::function<bool(std::span<const std::uint8_t>)> Reads(Parse parse)
 {
     return [parse](std::span<const std::uint8_t> data) { return parse(data).has_value(); };
 }
@@ -82,7 +80,8 @@ std::vector<MalformedCase> Cases()
     dialogExtraPastEnd.U32(0x50000000).U32(0).U16(1).U16(1).U16(5).U16(5).U16(7).U16(0xFFFF).U16(0x82).Text("T");
     dialogExtraPastEnd.U16(100).U16(0);
     add("control creation data past the end", dialogExtraPastEnd, ReadDialogTemplate);
-    add("extended dialog", Blob().U16(1).U16(0xFFFF).U32(0).U32(0).U32(0).U16(0).U16(0).U16(0).U16(0).U16(0).U16(0).U16(0).U16(0),
+    add("extended dialog",
+        Blob().U16(1).U16(0xFFFF).U32(0).U32(0).U32(0).U16(0).U16(0).U16(0).U16(0).U16(0).U16(0).U16(0).U16(0),
         ReadDialogTemplate);
 
     add("bitmap rows missing", InfoHeader(4, 4, 24, 0).U32(0), DecodeDib);
@@ -136,4 +135,4 @@ TEST(MalformedInput, EveryReaderRefusesIt)
     }
 }
 
-} // namespace
+}  // namespace

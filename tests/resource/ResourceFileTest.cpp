@@ -1,13 +1,12 @@
-#include "ResourceTestSupport.h"
-
-#include "platform/resource/ResourceFile.h"
-#include "platform/resource/ResourceLoaders.h"
-
 #include <gtest/gtest.h>
 
 #include <set>
 #include <string>
 #include <utility>
+
+#include "ResourceTestSupport.h"
+#include "platform/resource/ResourceFile.h"
+#include "platform/resource/ResourceLoaders.h"
 
 namespace {
 
@@ -58,10 +57,10 @@ TEST(ResourceFile, FindsOrdinalAndStringKeysInTheirLanguage)
     ASSERT_TRUE(named);
     EXPECT_EQ(named->size(), 5u);
 
-    EXPECT_FALSE(file->Find("PICTURE", "LOGO")); // other language
+    EXPECT_FALSE(file->Find("PICTURE", "LOGO"));  // other language
     EXPECT_FALSE(file->Find(6, 8));
     EXPECT_FALSE(file->Find(7, 7));
-    EXPECT_FALSE(file->Find("6", 7)); // a string never matches an ordinal
+    EXPECT_FALSE(file->Find("6", 7));  // a string never matches an ordinal
 }
 
 TEST(ResourceFile, MissingPaddingAfterTheLastEntryIsAccepted)
@@ -149,9 +148,14 @@ TEST(EmbeddedResources, EveryEntryIsUsEnglishAndTheSetIsComplete)
         ASSERT_TRUE(entry.type.IsOrdinal() && entry.name.IsOrdinal());
         keys.insert({entry.type.Ordinal(), entry.name.Ordinal()});
     }
-    for (auto key : std::set<std::pair<std::uint16_t, std::uint16_t>>{
-             {kTypeMenu, 128}, {kTypeAccelerator, 128}, {kTypeToolbar, 128}, {kTypeBitmap, 128},
-             {kTypeGroupIcon, 128}, {kTypeGroupIcon, 129}, {kTypeDialog, 100}, {kTypeVersion, 1}}) {
+    for (auto key : std::set<std::pair<std::uint16_t, std::uint16_t>>{{kTypeMenu, 128},
+                                                                      {kTypeAccelerator, 128},
+                                                                      {kTypeToolbar, 128},
+                                                                      {kTypeBitmap, 128},
+                                                                      {kTypeGroupIcon, 128},
+                                                                      {kTypeGroupIcon, 129},
+                                                                      {kTypeDialog, 100},
+                                                                      {kTypeVersion, 1}}) {
         EXPECT_TRUE(keys.count(key)) << key.first << "/" << key.second;
     }
 }
@@ -196,4 +200,4 @@ TEST(CurrentResources, ASwappedInFileIsWhatLoadersRead)
     EXPECT_FALSE(LoadString(57344));
 }
 
-} // namespace
+}  // namespace

@@ -2,13 +2,13 @@
 // length of a test, and building small binary fixtures byte by byte.
 #pragma once
 
-#include "platform/resource/CurrentResources.h"
-#include "res/EmbeddedResources.h"
-
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
+
+#include "platform/resource/CurrentResources.h"
+#include "res/EmbeddedResources.h"
 
 namespace resource_test {
 
@@ -32,7 +32,11 @@ private:
 // Little-endian fixture bytes.
 class Blob {
 public:
-    Blob& U8(std::uint32_t v) { m_bytes.push_back(static_cast<std::uint8_t>(v)); return *this; }
+    Blob& U8(std::uint32_t v)
+    {
+        m_bytes.push_back(static_cast<std::uint8_t>(v));
+        return *this;
+    }
     Blob& U16(std::uint32_t v) { return U8(v & 0xFF).U8(v >> 8 & 0xFF); }
     Blob& U32(std::uint32_t v) { return U16(v & 0xFFFF).U16(v >> 16); }
     // ASCII text as UTF-16LE, with its NUL.
@@ -61,4 +65,4 @@ private:
     std::vector<std::uint8_t> m_bytes;
 };
 
-} // namespace resource_test
+}  // namespace resource_test

@@ -1,16 +1,15 @@
 // Every reader, given any proper prefix of a valid resource, gives nothing.
 // Each prefix is copied to a buffer of exactly its length, so that a read
 // past the end is caught by the address sanitizer when the suite runs under it.
-#include "ResourceTestSupport.h"
-
-#include "platform/resource/ResourceFile.h"
-#include "platform/resource/ResourceLoaders.h"
-#include "platform/resource/StringTable.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+
+#include "ResourceTestSupport.h"
+#include "platform/resource/ResourceFile.h"
+#include "platform/resource/ResourceLoaders.h"
+#include "platform/resource/StringTable.h"
 
 namespace {
 
@@ -23,11 +22,10 @@ struct TruncationCase {
     std::uint16_t type;
     std::uint16_t name;
     Reader read;
-    std::size_t usefulLength = 0; // 0: the whole data; else the part the reader needs
+    std::size_t usefulLength = 0;  // 0: the whole data; else the part the reader needs
 };
 
-template <typename Parse>
-Reader Reads(Parse parse)
+template <typename Parse> Reader Reads(Parse parse)
 {
     return [parse](std::span<const std::uint8_t> data) { return parse(data).has_value(); };
 }
@@ -68,11 +66,11 @@ TEST(Truncation, EveryReaderRefusesEveryPrefix)
         ASSERT_TRUE(c.read(*data)) << "the whole resource must read";
         const std::size_t useful = UsefulLength(c, *data);
         for (std::size_t length = 0; length < useful; ++length) {
-            auto exact = std::make_unique<std::uint8_t[]>(length + 1); // +1: make_unique of 0 is still a valid pointer
+            auto exact = std::make_unique<std::uint8_t[]>(length + 1);  // +1: make_unique of 0 is still a valid pointer
             std::copy(data->begin(), data->begin() + length, exact.get());
             EXPECT_FALSE(c.read({exact.get(), length})) << "cut at " << length;
         }
     }
 }
 
-} // namespace
+}  // namespace

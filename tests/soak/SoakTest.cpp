@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -20,10 +19,10 @@
 #include "platform/print/RecordingDc.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
+#include "tests/soak/ResidentMemory.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/DialogAnswers.h"
 #include "tests/support/Scratch.h"
-#include "tests/soak/ResidentMemory.h"
 #include "view/QuelmarView.h"
 
 #ifndef GL_MAX_RENDERBUFFER_SIZE
@@ -137,7 +136,6 @@ protected:
     int objectsBeforeStart_ = 0;
 };
 
-
 TEST_F(Soak, TenThousandCyclesLeaveObjectsAndMemoryWhereTheyStarted)
 {
     const int largestSide = LargestSide();
@@ -189,7 +187,8 @@ TEST_F(Soak, TenThousandCyclesLeaveObjectsAndMemoryWhereTheyStarted)
     const double growth = static_cast<double>(residentAtEnd) - static_cast<double>(residentAfterWarmUp);
     // Once the window is small again, the largest size's buffers are given
     // back: what stays is far less than one of them.
-    const double keptFromLargest = static_cast<double>(residentAfterWarmUp) - static_cast<double>(residentBeforeLargest);
+    const double keptFromLargest = static_cast<double>(residentAfterWarmUp) -
+                                   static_cast<double>(residentBeforeLargest);
     const double largestBuffer = 4.0 * largestSide * largestSide;
     std::printf("soak: %d cycles, %d at %d x %d; GDI objects %d -> %d; resident after warm-up %zu KiB -> %zu KiB\n",
                 kCycles, largestPainted, largestSide, largestSide, objectsAtStart, objectsAtEnd,

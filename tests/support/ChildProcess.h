@@ -4,6 +4,8 @@
 // process made by fork must still do.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <grp.h>
 #include <poll.h>
 #include <pwd.h>
@@ -14,8 +16,6 @@
 #include <chrono>
 #include <functional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace quelmar_test {
 
@@ -66,7 +66,8 @@ inline ChildResult RunInChild(const std::function<std::string(bool& setUpFailed)
     const auto deadline = std::chrono::steady_clock::now() + limit;
     char buffer[4096];
     for (;;) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline -
+                                                                                std::chrono::steady_clock::now());
         if (left.count() <= 0) {
             result.hung = true;
             ::kill(child, SIGKILL);
@@ -115,8 +116,8 @@ inline ::testing::AssertionResult ChildPassed(const ChildResult& result)
 inline bool BecomeNobody()
 {
     const passwd* nobody = ::getpwnam("nobody");
-    return nobody && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 &&
-           ::setuid(nobody->pw_uid) == 0 && ::geteuid() != 0;
+    return nobody && ::setgroups(0, nullptr) == 0 && ::setgid(nobody->pw_gid) == 0 && ::setuid(nobody->pw_uid) == 0 &&
+           ::geteuid() != 0;
 }
 
 }  // namespace quelmar_test

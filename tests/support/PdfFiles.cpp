@@ -44,11 +44,11 @@ std::optional<Raster> RasterisePage(const std::string& pdf, int dpi, int width, 
 {
     const quelmar_test::ScratchFolder folder;
     const QString base = QString::fromStdString(folder / "page");
-    if (!Run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
-                                          QStringLiteral("1"), QStringLiteral("-singlefile"), QStringLiteral("-x"),
-                                          QStringLiteral("0"), QStringLiteral("-y"), QStringLiteral("0"),
-                                          QStringLiteral("-W"), QString::number(width), QStringLiteral("-H"),
-                                          QString::number(height), QString::fromStdString(pdf), base}))
+    if (!Run(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"),
+              QStringLiteral("-singlefile"), QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"),
+              QStringLiteral("0"), QStringLiteral("-W"), QString::number(width), QStringLiteral("-H"),
+              QString::number(height), QString::fromStdString(pdf), base}))
         return std::nullopt;
     QFile file(base + QStringLiteral(".ppm"));
     if (!file.open(QIODevice::ReadOnly))

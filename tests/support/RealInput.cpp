@@ -2,9 +2,9 @@
 
 #include <QApplication>
 #include <QCursor>
-#include <QScreen>
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QScreen>
 #include <QWidget>
 #include <QWindow>
 
@@ -68,15 +68,9 @@ bool MoveTo(QPoint screen)
     return Xdotool(QStringList{"mousemove", "--sync"} + At(screen));
 }
 
-bool Click(QPoint screen, int button)
-{
-    return MoveTo(screen) && Xdotool({"click", QString::number(button)});
-}
+bool Click(QPoint screen, int button) { return MoveTo(screen) && Xdotool({"click", QString::number(button)}); }
 
-bool DoubleClick(QPoint screen)
-{
-    return MoveTo(screen) && Xdotool({"click", "--repeat", "2", "--delay", "80", "1"});
-}
+bool DoubleClick(QPoint screen) { return MoveTo(screen) && Xdotool({"click", "--repeat", "2", "--delay", "80", "1"}); }
 
 bool Drag(QPoint from, QPoint to, int steps, int button)
 {
@@ -95,10 +89,7 @@ bool Drag(QPoint from, QPoint to, int steps, int button)
     return moved && released;
 }
 
-bool Press(QPoint screen, int button)
-{
-    return MoveTo(screen) && Xdotool({"mousedown", QString::number(button)});
-}
+bool Press(QPoint screen, int button) { return MoveTo(screen) && Xdotool({"mousedown", QString::number(button)}); }
 
 bool Release(int button) { return Xdotool({"mouseup", QString::number(button)}); }
 
@@ -124,12 +115,13 @@ QPoint CentreOf(const QWidget* widget) { return OnScreen(widget, widget->rect().
         return ::testing::AssertionSuccess();
     const QPoint server = platform::WindowOriginOnScreen(window);
     const QMargins frame = window->windowHandle() ? window->windowHandle()->frameMargins() : QMargins();
-    return ::testing::AssertionFailure()
-           << "the window is not placed for input after " << milliseconds << " ms: visible " << window->isVisible()
-           << ", exposed " << (window->windowHandle() && window->windowHandle()->isExposed()) << ", decorated "
-           << !frame.isNull() << ", active " << window->isActiveWindow() << ", still being placed "
-           << platform::OuterPlacementSettling(window) << ", Qt has it at " << window->geometry().x() << ","
-           << window->geometry().y() << ", the server at " << server.x() << "," << server.y();
+    return ::testing::AssertionFailure() << "the window is not placed for input after " << milliseconds
+                                         << " ms: visible " << window->isVisible() << ", exposed "
+                                         << (window->windowHandle() && window->windowHandle()->isExposed())
+                                         << ", decorated " << !frame.isNull() << ", active " << window->isActiveWindow()
+                                         << ", still being placed " << platform::OuterPlacementSettling(window)
+                                         << ", Qt has it at " << window->geometry().x() << "," << window->geometry().y()
+                                         << ", the server at " << server.x() << "," << server.y();
 }
 
 bool Screenshot(const QString& path) { return RunTurning("import", {"-window", "root", path}); }

@@ -1,10 +1,10 @@
 // Every suite runs headless unless told otherwise: Qt's offscreen platform,
 // EGL's surfaceless platform. Settings go to a scratch configuration folder,
 // never the user's.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <cstdlib>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/Scratch.h"
 

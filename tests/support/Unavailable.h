@@ -6,10 +6,10 @@
 // run is meant to prove.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 #include <string>
-
-#include <gtest/gtest.h>
 
 namespace quelmar_test {
 
@@ -23,10 +23,10 @@ inline bool RunningInCi()
 
 // Skips the test, or fails it in CI; either way the test ends here. Usable
 // in a test body and in a fixture's SetUp.
-#define SKIP_OR_FAIL_IN_CI(reason)                                                          \
-    do {                                                                                    \
-        const std::string quelmarUnavailableReason_ = (reason);                             \
-        if (::quelmar_test::RunningInCi())                                                  \
+#define SKIP_OR_FAIL_IN_CI(reason)                                                           \
+    do {                                                                                     \
+        const std::string quelmarUnavailableReason_ = (reason);                              \
+        if (::quelmar_test::RunningInCi())                                                   \
             GTEST_FAIL() << "CI=true, so this test must run; " << quelmarUnavailableReason_; \
-        GTEST_SKIP() << quelmarUnavailableReason_;                                          \
+        GTEST_SKIP() << quelmarUnavailableReason_;                                           \
     } while (false)

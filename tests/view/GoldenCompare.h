@@ -34,8 +34,8 @@ inline constexpr int kDifferingPerThousand = 35;
 
 struct GoldenDifference {
     bool sameSize = false;
-    int unmatched = 0;   // pixels, in either picture, with no partner of their colour
-    int identical = 0;   // pixels equal in both pictures
+    int unmatched = 0;  // pixels, in either picture, with no partner of their colour
+    int identical = 0;  // pixels equal in both pictures
     int allowed = 0;
     int differingAllowed = 0;
     int pixels = 0;

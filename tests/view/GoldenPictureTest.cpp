@@ -10,8 +10,8 @@
 
 #include <QImage>
 #include <array>
-#include <functional>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include "platform/gl/OpenGL.h"
@@ -124,10 +124,26 @@ std::function<void(std::size_t)> Colour(std::size_t which, std::array<GLfloat, 4
 }
 
 const WrongPicture kWrongPictures[] = {
-    {"light from the left", {[] { Light(GL_POSITION, {-100, 0, 0, 0}); }, {}}},
-    {"light from above", {[] { Light(GL_POSITION, {0, 100, 0, 0}); }, {}}},
-    {"light from the viewer", {[] { Light(GL_POSITION, {0, 0, 100, 0}); }, {}}},
-    {"brighter diffuse light", {[] { Light(GL_DIFFUSE, {0.2f, 0.2f, 0.2f, 1}); }, {}}},
+    {"light from the left",
+     {[] {
+          Light(GL_POSITION, {-100, 0, 0, 0});
+      },
+      {}}},
+    {"light from above",
+     {[] {
+          Light(GL_POSITION, {0, 100, 0, 0});
+      },
+      {}}},
+    {"light from the viewer",
+     {[] {
+          Light(GL_POSITION, {0, 0, 100, 0});
+      },
+      {}}},
+    {"brighter diffuse light",
+     {[] {
+          Light(GL_DIFFUSE, {0.2f, 0.2f, 0.2f, 1});
+      },
+      {}}},
     {"sphere a lighter blue", {{}, Colour(0, {0.0f, 0.0f, 0.5f, 1.0f})}},
     {"rod a lighter green", {{}, Colour(1, {0.1f, 0.5f, 0.1f, 10.0f})}},
     {"cone a darker red", {{}, Colour(2, {0.8f, 0.1f, 0.1f, 10.2f})}},

@@ -11,8 +11,7 @@ void __real_gluDeleteQuadric(GLUquadric* quadric);
 void __real_gluQuadricDrawStyle(GLUquadric* quadric, GLenum drawStyle);
 void __real_gluQuadricNormals(GLUquadric* quadric, GLenum normals);
 void __real_gluSphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint stacks);
-void __real_gluCylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices,
-                        GLint stacks);
+void __real_gluCylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices, GLint stacks);
 void __real_glPushMatrix();
 void __real_glPopMatrix();
 void __real_glFlush();
@@ -139,8 +138,7 @@ void __wrap_gluSphere(GLUquadric* quadric, GLdouble radius, GLint slices, GLint 
     __real_gluSphere(quadric, radius, slices, stacks);
 }
 
-void __wrap_gluCylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices,
-                        GLint stacks)
+void __wrap_gluCylinder(GLUquadric* quadric, GLdouble base, GLdouble top, GLdouble height, GLint slices, GLint stacks)
 {
     quelmar_test::NoteDrawn(quadric, "gluCylinder", {base, top, height, double(slices), double(stacks)});
     __real_gluCylinder(quadric, base, top, height, slices, stacks);

@@ -9,7 +9,6 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
-
 #include <array>
 #include <cstddef>
 #include <functional>
@@ -31,9 +30,9 @@ struct Material {
 };
 
 struct QuadricDrawn {
-    std::string routine;             // "gluSphere" or "gluCylinder"
-    std::vector<double> arguments;   // sphere: radius, slices, stacks; cylinder: base, top, height, slices, stacks
-    GLenum drawStyle = 0;            // as the quadric was set, or GLU's default
+    std::string routine;            // "gluSphere" or "gluCylinder"
+    std::vector<double> arguments;  // sphere: radius, slices, stacks; cylinder: base, top, height, slices, stacks
+    GLenum drawStyle = 0;           // as the quadric was set, or GLU's default
     GLenum normals = 0;
     Material front;
     Material back;

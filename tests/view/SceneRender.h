@@ -1,8 +1,9 @@
 // The scene as the view draws it, rendered on a bare window record.
 #pragma once
 
-#include <QImage>
 #include <gtest/gtest.h>
+
+#include <QImage>
 
 #include "platform/gl/OpenGL.h"
 #include "tests/support/BareWindow.h"

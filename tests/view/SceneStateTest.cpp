@@ -82,8 +82,7 @@ Matrix FrustumMatrix(const scene::Frustum& f)
     return m;
 }
 
-template <typename Values>
-std::string Text(const Values& values)
+template <typename Values> std::string Text(const Values& values)
 {
     std::ostringstream out;
     out << "(";

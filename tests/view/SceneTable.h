@@ -6,7 +6,6 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
-
 #include <array>
 #include <vector>
 
@@ -60,8 +59,11 @@ struct MaterialDefaults {
     Rgba ambient, diffuse, specular, emission;
     GLfloat shininess;
 };
-inline constexpr MaterialDefaults kBackFace = {
-    {0.2f, 0.2f, 0.2f, 1.0f}, {0.8f, 0.8f, 0.8f, 1.0f}, {0.0f, 0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f, 1.0f}, 0.0f};
+inline constexpr MaterialDefaults kBackFace = {{0.2f, 0.2f, 0.2f, 1.0f},
+                                               {0.8f, 0.8f, 0.8f, 1.0f},
+                                               {0.0f, 0.0f, 0.0f, 1.0f},
+                                               {0.0f, 0.0f, 0.0f, 1.0f},
+                                               0.0f};
 
 // A step that moves the modelview matrix: a translation, or a rotation by
 // an angle in degrees about an axis.

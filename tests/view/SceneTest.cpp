@@ -2,11 +2,10 @@
 // window around it, then read from the window's surface.
 #include <gtest/gtest.h>
 
-#include <string>
-
 #include <GL/glu.h>
 #include <QImage>
 #include <cmath>
+#include <string>
 
 #include "platform/gl/OpenGL.h"
 #include "tests/support/BareWindow.h"
@@ -15,8 +14,8 @@
 
 using quelmar_test::BareWindow;
 using quelmar_test::ContextOwner;
-using quelmar_test::RenderScene;
 using quelmar_test::Rendered;
+using quelmar_test::RenderScene;
 using quelmar_test::ViewProbe;
 
 namespace {
@@ -180,8 +179,7 @@ TEST_P(SceneStretchTest, TheRodCrossesTheWindowCentre)
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, SceneStretchTest,
-                         ::testing::Values(Shape{600, 300}, Shape{300, 600}, Shape{451, 173}),
-                         [](const auto& info) {
+                         ::testing::Values(Shape{600, 300}, Shape{300, 600}, Shape{451, 173}), [](const auto& info) {
                              return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 

@@ -87,10 +87,7 @@ protected:
     std::unique_ptr<ContextOwner> context;
 };
 
-double Radial(const Vertex& v, char axis)
-{
-    return axis == 'y' ? std::hypot(v.x, v.z) : std::hypot(v.x, v.y);
-}
+double Radial(const Vertex& v, char axis) { return axis == 'y' ? std::hypot(v.x, v.z) : std::hypot(v.x, v.y); }
 
 // The scene's sizes first, then others: each routine draws the size it is given.
 TEST_F(ShapesTest, WireSphereIsLinesOnTheSphere)

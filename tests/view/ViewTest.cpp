@@ -55,11 +55,11 @@ using Fields = std::vector<std::pair<std::string, unsigned>>;
 
 // The pixel-format request the view passes, every field of it.
 const Fields kViewRequest = {
-    {"nSize", 40}, {"nVersion", 1}, {"dwFlags", 0x25}, {"iPixelType", 0}, {"cColorBits", 24},
-    {"cRedBits", 0}, {"cRedShift", 0}, {"cGreenBits", 0}, {"cGreenShift", 0}, {"cBlueBits", 0},
-    {"cBlueShift", 0}, {"cAlphaBits", 0}, {"cAlphaShift", 0}, {"cAccumBits", 0}, {"cAccumRedBits", 0},
+    {"nSize", 40},          {"nVersion", 1},       {"dwFlags", 0x25},      {"iPixelType", 0},  {"cColorBits", 24},
+    {"cRedBits", 0},        {"cRedShift", 0},      {"cGreenBits", 0},      {"cGreenShift", 0}, {"cBlueBits", 0},
+    {"cBlueShift", 0},      {"cAlphaBits", 0},     {"cAlphaShift", 0},     {"cAccumBits", 0},  {"cAccumRedBits", 0},
     {"cAccumGreenBits", 0}, {"cAccumBlueBits", 0}, {"cAccumAlphaBits", 0}, {"cDepthBits", 32}, {"cStencilBits", 0},
-    {"cAuxBuffers", 0}, {"iLayerType", 0}, {"bReserved", 0}, {"dwLayerMask", 0}, {"dwVisibleMask", 0},
+    {"cAuxBuffers", 0},     {"iLayerType", 0},     {"bReserved", 0},       {"dwLayerMask", 0}, {"dwVisibleMask", 0},
     {"dwDamageMask", 0},
 };
 
@@ -69,14 +69,31 @@ Fields FieldsOf(const std::optional<PIXELFORMATDESCRIPTOR>& request)
         return {};
     const PIXELFORMATDESCRIPTOR& r = *request;
     return {
-        {"nSize", r.nSize}, {"nVersion", r.nVersion}, {"dwFlags", r.dwFlags}, {"iPixelType", r.iPixelType},
-        {"cColorBits", r.cColorBits}, {"cRedBits", r.cRedBits}, {"cRedShift", r.cRedShift},
-        {"cGreenBits", r.cGreenBits}, {"cGreenShift", r.cGreenShift}, {"cBlueBits", r.cBlueBits},
-        {"cBlueShift", r.cBlueShift}, {"cAlphaBits", r.cAlphaBits}, {"cAlphaShift", r.cAlphaShift},
-        {"cAccumBits", r.cAccumBits}, {"cAccumRedBits", r.cAccumRedBits}, {"cAccumGreenBits", r.cAccumGreenBits},
-        {"cAccumBlueBits", r.cAccumBlueBits}, {"cAccumAlphaBits", r.cAccumAlphaBits}, {"cDepthBits", r.cDepthBits},
-        {"cStencilBits", r.cStencilBits}, {"cAuxBuffers", r.cAuxBuffers}, {"iLayerType", r.iLayerType},
-        {"bReserved", r.bReserved}, {"dwLayerMask", r.dwLayerMask}, {"dwVisibleMask", r.dwVisibleMask},
+        {"nSize", r.nSize},
+        {"nVersion", r.nVersion},
+        {"dwFlags", r.dwFlags},
+        {"iPixelType", r.iPixelType},
+        {"cColorBits", r.cColorBits},
+        {"cRedBits", r.cRedBits},
+        {"cRedShift", r.cRedShift},
+        {"cGreenBits", r.cGreenBits},
+        {"cGreenShift", r.cGreenShift},
+        {"cBlueBits", r.cBlueBits},
+        {"cBlueShift", r.cBlueShift},
+        {"cAlphaBits", r.cAlphaBits},
+        {"cAlphaShift", r.cAlphaShift},
+        {"cAccumBits", r.cAccumBits},
+        {"cAccumRedBits", r.cAccumRedBits},
+        {"cAccumGreenBits", r.cAccumGreenBits},
+        {"cAccumBlueBits", r.cAccumBlueBits},
+        {"cAccumAlphaBits", r.cAccumAlphaBits},
+        {"cDepthBits", r.cDepthBits},
+        {"cStencilBits", r.cStencilBits},
+        {"cAuxBuffers", r.cAuxBuffers},
+        {"iLayerType", r.iLayerType},
+        {"bReserved", r.bReserved},
+        {"dwLayerMask", r.dwLayerMask},
+        {"dwVisibleMask", r.dwVisibleMask},
         {"dwDamageMask", r.dwDamageMask},
     };
 }
@@ -97,8 +114,8 @@ TEST(ViewTest, CreationSetsTheFormatAndMakesAContextCurrentOnlyForTheLight)
     EXPECT_TRUE(NothingCurrent());
     EXPECT_EQ(trace.Take({"ChoosePixelFormat", "SetPixelFormat", "DescribePixelFormat", "wglCreateContext",
                           "wglMakeCurrent", "wglMakeCurrent NULL"}),
-              (Calls{"ChoosePixelFormat", "SetPixelFormat", "DescribePixelFormat", "wglCreateContext",
-                     "wglMakeCurrent", "wglMakeCurrent NULL", "wglMakeCurrent", "wglMakeCurrent NULL"}));
+              (Calls{"ChoosePixelFormat", "SetPixelFormat", "DescribePixelFormat", "wglCreateContext", "wglMakeCurrent",
+                     "wglMakeCurrent NULL", "wglMakeCurrent", "wglMakeCurrent NULL"}));
     EXPECT_EQ(FieldsOf(platform::gl::LastChoiceRequest()), kViewRequest);
     EXPECT_EQ(FieldsOf(platform::gl::LastSetRequest()), kViewRequest);
 }
@@ -168,9 +185,9 @@ TEST(ViewTest, EightBitDisplayGetsThe332Palette)
         int index;
         BYTE red, green, blue;
     };
-    for (const Expected& e : {Expected{0, 0, 0, 0}, Expected{91, 109, 109, 85}, Expected{255, 255, 255, 255},
-                              Expected{7, 255, 0, 0}, Expected{56, 0, 255, 0}, Expected{192, 0, 0, 255},
-                              Expected{64 + 8 * 4 + 2, 72, 145, 85}}) {
+    for (const Expected& e :
+         {Expected{0, 0, 0, 0}, Expected{91, 109, 109, 85}, Expected{255, 255, 255, 255}, Expected{7, 255, 0, 0},
+          Expected{56, 0, 255, 0}, Expected{192, 0, 0, 255}, Expected{64 + 8 * 4 + 2, 72, 145, 85}}) {
         EXPECT_EQ(entries[e.index].peRed, e.red) << e.index;
         EXPECT_EQ(entries[e.index].peGreen, e.green) << e.index;
         EXPECT_EQ(entries[e.index].peBlue, e.blue) << e.index;
@@ -216,9 +233,21 @@ TEST_P(PaletteLayoutTest, SpreadsEachComponentsLevelsOverItsOwnBits)
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, PaletteLayoutTest,
-    ::testing::Values(PaletteLayout{"Red2Green3Blue3", 2, 0, 3, 2, 3, 5,
+    ::testing::Values(PaletteLayout{"Red2Green3Blue3",
+                                    2,
+                                    0,
+                                    3,
+                                    2,
+                                    3,
+                                    5,
                                     {{3, 255, 0, 0}, {28, 0, 255, 0}, {224, 0, 0, 255}, {78, 170, 109, 72}}},
-                      PaletteLayout{"Blue2Green3Red3", 3, 5, 3, 2, 2, 0,
+                      PaletteLayout{"Blue2Green3Red3",
+                                    3,
+                                    5,
+                                    3,
+                                    2,
+                                    2,
+                                    0,
                                     {{3, 0, 0, 255}, {28, 0, 255, 0}, {224, 255, 0, 0}, {149, 145, 182, 85}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -254,9 +283,8 @@ TEST_P(UnbuildablePaletteTest, GetsNoPaletteAndStillPaints)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, UnbuildablePaletteTest,
-                         ::testing::Values(NeedsPalette(8, 3, 0, 5), NeedsPalette(8, 0, 4, 4),
-                                           NeedsPalette(8, 4, 4, 0), NeedsPalette(16, 5, 6, 5),
-                                           NeedsPalette(24, 8, 8, 8)),
+                         ::testing::Values(NeedsPalette(8, 3, 0, 5), NeedsPalette(8, 0, 4, 4), NeedsPalette(8, 4, 4, 0),
+                                           NeedsPalette(16, 5, 6, 5), NeedsPalette(24, 8, 8, 8)),
                          [](const auto& info) {
                              const PIXELFORMATDESCRIPTOR& f = info.param;
                              return "Bits" + std::to_string(f.cColorBits) + "_" + std::to_string(f.cRedBits) +
@@ -334,8 +362,8 @@ TEST(ViewTest, APaintSelectsAndRealisesThePaletteBeforeDrawingAndCapturesBeforeI
         view.Paint();
         EXPECT_EQ(trace.Take({"SelectPalette", "RealizePalette view", "RealizePalette other", "wglMakeCurrent",
                               "SwapBuffers", "wglMakeCurrent NULL", "GetDIBits"}),
-                  (Calls{"SelectPalette", "RealizePalette view", "wglMakeCurrent", "SwapBuffers",
-                         "wglMakeCurrent NULL", "GetDIBits", "SelectPalette"}))
+                  (Calls{"SelectPalette", "RealizePalette view", "wglMakeCurrent", "SwapBuffers", "wglMakeCurrent NULL",
+                         "GetDIBits", "SelectPalette"}))
             << i;
         EXPECT_EQ(recorder.palette, before) << i;
         // Another window took the system palette: the frame invalidates the view.
@@ -350,8 +378,7 @@ TEST(ViewTest, RefusedCreationReturnsMinusOneAndDestructionGivesNothingBack)
     Trace trace;
     ViewWindow view(64, 64, /*refuseCreation=*/true);
     EXPECT_FALSE(view.Created());
-    EXPECT_EQ(trace.Take({"ChoosePixelFormat", "wglCreateContext", "wglDeleteContext", "ReleaseDC", "GetDC"}),
-              Calls{});
+    EXPECT_EQ(trace.Take({"ChoosePixelFormat", "wglCreateContext", "wglDeleteContext", "ReleaseDC", "GetDC"}), Calls{});
     EXPECT_EQ(platform::gdi::LiveObjectCount(), objectsBefore);
     EXPECT_TRUE(NothingCurrent());
 }
@@ -396,9 +423,9 @@ TEST(ViewTest, MessageMapRowsInOrderOverTheViewBase)
     std::vector<std::pair<UINT, UINT>> rows;
     for (const AFX_MSGMAP_ENTRY* entry = map->lpEntries; entry->pfn; ++entry)
         rows.emplace_back(entry->nMessage, entry->nMessage == WM_COMMAND ? entry->nID : 0);
-    const std::vector<std::pair<UINT, UINT>> expected = {
-        {WM_CREATE, 0}, {WM_DESTROY, 0}, {WM_SIZE, 0}, {WM_COMMAND, 57603}, {WM_COMMAND, 57604},
-        {WM_COMMAND, 57607}, {WM_COMMAND, 57608}, {WM_COMMAND, 57609}};
+    const std::vector<std::pair<UINT, UINT>> expected = {{WM_CREATE, 0},      {WM_DESTROY, 0},     {WM_SIZE, 0},
+                                                         {WM_COMMAND, 57603}, {WM_COMMAND, 57604}, {WM_COMMAND, 57607},
+                                                         {WM_COMMAND, 57608}, {WM_COMMAND, 57609}};
     EXPECT_EQ(rows, expected);
     const AFX_MSGMAP* viewBase = map->pfnGetBaseMap();
     struct ViewMap : CView {

@@ -1,20 +1,20 @@
 // In a real X server, real key presses (through the XTEST extension) reach
 // the frame: accelerators run enabled commands only, menus open by their
 // mnemonics, and the CAP pane follows the caps-lock key.
+#include <sys/stat.h>
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileDialog>
-#include <QLineEdit>
 #include <QFileInfo>
-#include <QMessageBox>
-#include <QPushButton>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTimer>
 #include <functional>
-
-#include <sys/stat.h>
 
 #include "platform/framework/WndWidget.h"
 #include "platform/seams/CallTrace.h"
@@ -177,8 +177,8 @@ TEST_F(Keyboard, CtrlSOntoAFifoSaysItIsNoRegularFileWithoutOfferingToReplaceIt)
         answer.start(50);
         ASSERT_TRUE(Activate());
         Press("ctrl+s");
-        EXPECT_TRUE(WaitUntil(
-            [&] { return !shown.empty() && shown.back().find("regular") != std::string::npos; }, 5000))
+        EXPECT_TRUE(WaitUntil([&] { return !shown.empty() && shown.back().find("regular") != std::string::npos; },
+                              5000))
             << typed;
         Settle();
         for (const std::string& text : shown)
@@ -216,7 +216,8 @@ TEST_F(Keyboard, MenusOpenByTheirMnemonics)
         const char* keys;
         const char* title;
     };
-    for (const Case& c : {Case{"alt+f", "&File"}, Case{"alt+e", "&Edit"}, Case{"alt+v", "&View"}, Case{"alt+h", "&Help"}}) {
+    for (const Case& c :
+         {Case{"alt+f", "&File"}, Case{"alt+e", "&Edit"}, Case{"alt+v", "&View"}, Case{"alt+h", "&Help"}}) {
         Press(c.keys);
         ASSERT_TRUE(WaitUntil([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()) != nullptr; }))
             << c.keys;

@@ -1,8 +1,8 @@
 #include "DibWriter.h"
 
-#include "Palette.h"
-
 #include <stdexcept>
+
+#include "Palette.h"
 
 namespace pixmap2res {
 namespace {
@@ -16,8 +16,16 @@ constexpr std::uint32_t kIconDirEntrySize = 16;
 class ByteSink {
 public:
     void U8(std::uint32_t v) { bytes.push_back(static_cast<std::uint8_t>(v)); }
-    void U16(std::uint32_t v) { U8(v & 0xFF); U8(v >> 8); }
-    void U32(std::uint32_t v) { U16(v & 0xFFFF); U16(v >> 16); }
+    void U16(std::uint32_t v)
+    {
+        U8(v & 0xFF);
+        U8(v >> 8);
+    }
+    void U32(std::uint32_t v)
+    {
+        U16(v & 0xFFFF);
+        U16(v >> 16);
+    }
     void Append(const std::vector<std::uint8_t>& more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
     std::vector<std::uint8_t> bytes;
 };
@@ -35,7 +43,7 @@ std::vector<std::uint8_t> ColourBits(const PixelMap& map)
     const std::uint32_t stride = RowStride(map.width, 4);
     std::vector<std::uint8_t> bits(stride * map.height, 0);
     for (int y = 0; y < map.height; ++y) {
-        std::uint8_t* row = &bits[(map.height - 1 - y) * stride]; // bottom-up
+        std::uint8_t* row = &bits[(map.height - 1 - y) * stride];  // bottom-up
         for (int x = 0; x < map.width; ++x) {
             const int pixel = map.At(x, y);
             const std::uint8_t index = pixel == kTransparent ? 0 : static_cast<std::uint8_t>(pixel);
@@ -67,10 +75,10 @@ void InfoHeaderAndColours(ByteSink& out, int width, int heightField, std::uint32
     out.U16(4);  // bits per pixel
     out.U32(0);  // uncompressed
     out.U32(imageSize);
-    out.U32(0);  // horizontal resolution: unspecified
-    out.U32(0);  // vertical resolution: unspecified
-    out.U32(16); // colours used
-    out.U32(0);  // all colours important
+    out.U32(0);   // horizontal resolution: unspecified
+    out.U32(0);   // vertical resolution: unspecified
+    out.U32(16);  // colours used
+    out.U32(0);   // all colours important
     for (const NamedColour& colour : kStandardColours) {
         out.U8(colour.rgb.blue);
         out.U8(colour.rgb.green);
@@ -91,7 +99,7 @@ std::vector<std::uint8_t> IconImage(const PixelMap& map)
     return out.bytes;
 }
 
-} // namespace
+}  // namespace
 
 std::vector<std::uint8_t> BmpFile(const PixelMap& map)
 {
@@ -120,17 +128,17 @@ std::vector<std::uint8_t> IcoFile(const std::vector<PixelMap>& sizes)
         images.push_back(IconImage(map));
     }
     ByteSink out;
-    out.U16(0); // reserved
-    out.U16(1); // icon, not cursor
+    out.U16(0);  // reserved
+    out.U16(1);  // icon, not cursor
     out.U16(static_cast<std::uint32_t>(sizes.size()));
     std::uint32_t offset = kIconDirSize + kIconDirEntrySize * static_cast<std::uint32_t>(sizes.size());
     for (std::size_t i = 0; i < sizes.size(); ++i) {
-        out.U8(sizes[i].width & 0xFF); // 256 is written as 0
+        out.U8(sizes[i].width & 0xFF);  // 256 is written as 0
         out.U8(sizes[i].height & 0xFF);
-        out.U8(16); // colours
+        out.U8(16);  // colours
         out.U8(0);
-        out.U16(1); // planes
-        out.U16(4); // bits per pixel
+        out.U16(1);  // planes
+        out.U16(4);  // bits per pixel
         out.U32(static_cast<std::uint32_t>(images[i].size()));
         out.U32(offset);
         offset += static_cast<std::uint32_t>(images[i].size());
@@ -140,4 +148,4 @@ std::vector<std::uint8_t> IcoFile(const std::vector<PixelMap>& sizes)
     return out.bytes;
 }
 
-} // namespace pixmap2res
+}  // namespace pixmap2res

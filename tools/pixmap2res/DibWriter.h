@@ -3,14 +3,14 @@
 // for an icon resource.
 #pragma once
 
-#include "PixelMap.h"
-
 #include <cstdint>
 #include <vector>
+
+#include "PixelMap.h"
 
 namespace pixmap2res {
 
 std::vector<std::uint8_t> BmpFile(const PixelMap& map);
 std::vector<std::uint8_t> IcoFile(const std::vector<PixelMap>& sizes);
 
-} // namespace pixmap2res
+}  // namespace pixmap2res

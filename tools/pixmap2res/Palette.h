@@ -21,14 +21,22 @@ struct NamedColour {
 };
 
 inline constexpr std::array<NamedColour, 16> kStandardColours{{
-    {"black", {0, 0, 0}},         {"maroon", {128, 0, 0}},
-    {"green", {0, 128, 0}},       {"olive", {128, 128, 0}},
-    {"navy", {0, 0, 128}},        {"purple", {128, 0, 128}},
-    {"teal", {0, 128, 128}},      {"silver", {192, 192, 192}},
-    {"grey", {128, 128, 128}},    {"red", {255, 0, 0}},
-    {"lime", {0, 255, 0}},        {"yellow", {255, 255, 0}},
-    {"blue", {0, 0, 255}},        {"fuchsia", {255, 0, 255}},
-    {"aqua", {0, 255, 255}},      {"white", {255, 255, 255}},
+    {"black", {0, 0, 0}},
+    {"maroon", {128, 0, 0}},
+    {"green", {0, 128, 0}},
+    {"olive", {128, 128, 0}},
+    {"navy", {0, 0, 128}},
+    {"purple", {128, 0, 128}},
+    {"teal", {0, 128, 128}},
+    {"silver", {192, 192, 192}},
+    {"grey", {128, 128, 128}},
+    {"red", {255, 0, 0}},
+    {"lime", {0, 255, 0}},
+    {"yellow", {255, 255, 0}},
+    {"blue", {0, 0, 255}},
+    {"fuchsia", {255, 0, 255}},
+    {"aqua", {0, 255, 255}},
+    {"white", {255, 255, 255}},
 }};
 
 // Index of the colour called `name` in kStandardColours.
@@ -40,4 +48,4 @@ inline std::optional<std::uint8_t> StandardColourIndex(std::string_view name)
     return std::nullopt;
 }
 
-} // namespace pixmap2res
+}  // namespace pixmap2res

@@ -1,20 +1,17 @@
 #include "PixelMap.h"
 
-#include "Palette.h"
-
 #include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
+#include "Palette.h"
+
 namespace pixmap2res {
 namespace {
 
 // Lines starting with ';' are comments; blank lines are ignored.
-bool IsContentLine(const std::string& line)
-{
-    return !line.empty() && line[0] != ';';
-}
+bool IsContentLine(const std::string& line) { return !line.empty() && line[0] != ';'; }
 
 std::string StripCarriageReturn(std::string line)
 {
@@ -36,12 +33,9 @@ std::ifstream OpenOrFail(const std::string& path)
     return in;
 }
 
-} // namespace
+}  // namespace
 
-bool PixelMap::HasTransparency() const
-{
-    return std::find(pixels.begin(), pixels.end(), kTransparent) != pixels.end();
-}
+bool PixelMap::HasTransparency() const { return std::find(pixels.begin(), pixels.end(), kTransparent) != pixels.end(); }
 
 // Each legend line is "<char> <colour name>", e.g. ". silver" or "- transparent".
 Legend ReadLegend(const std::string& path)
@@ -83,8 +77,8 @@ PixelMap ReadPixelMap(const std::string& path, const Legend& legend)
         if (map.height == 0)
             map.width = static_cast<int>(line.size());
         else if (static_cast<int>(line.size()) != map.width)
-            Fail(path, lineNumber, "row is " + std::to_string(line.size()) + " pixels wide, the first row " +
-                                       std::to_string(map.width));
+            Fail(path, lineNumber,
+                 "row is " + std::to_string(line.size()) + " pixels wide, the first row " + std::to_string(map.width));
         for (char c : line) {
             auto found = legend.find(c);
             if (found == legend.end())
@@ -116,4 +110,4 @@ PixelMap JoinSideBySide(const std::vector<PixelMap>& maps)
     return joined;
 }
 
-} // namespace pixmap2res
+}  // namespace pixmap2res

@@ -18,7 +18,7 @@ using Legend = std::map<char, int>;
 struct PixelMap {
     int width = 0;
     int height = 0;
-    std::vector<int> pixels; // row by row, top row first
+    std::vector<int> pixels;  // row by row, top row first
 
     int At(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
     bool HasTransparency() const;
@@ -31,4 +31,4 @@ PixelMap ReadPixelMap(const std::string& path, const Legend& legend);
 // Places maps of equal height side by side, left to right.
 PixelMap JoinSideBySide(const std::vector<PixelMap>& maps);
 
-} // namespace pixmap2res
+}  // namespace pixmap2res

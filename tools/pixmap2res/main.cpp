@@ -3,14 +3,14 @@
 //
 //   pixmap2res bmp LEGEND OUT.bmp MAP...   maps placed side by side, left to right
 //   pixmap2res ico LEGEND OUT.ico MAP...   one icon image per map
-#include "DibWriter.h"
-#include "PixelMap.h"
-
 #include <cstdio>
 #include <exception>
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include "DibWriter.h"
+#include "PixelMap.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ void WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes)
         throw std::runtime_error(path + ": cannot write");
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv)
 {
@@ -42,8 +42,8 @@ int main(int argc, char** argv)
         std::vector<pixmap2res::PixelMap> maps;
         for (int i = 4; i < argc; ++i)
             maps.push_back(pixmap2res::ReadPixelMap(argv[i], legend));
-        WriteFile(argv[3], kind == "bmp" ? pixmap2res::BmpFile(pixmap2res::JoinSideBySide(maps))
-                                         : pixmap2res::IcoFile(maps));
+        WriteFile(argv[3],
+                  kind == "bmp" ? pixmap2res::BmpFile(pixmap2res::JoinSideBySide(maps)) : pixmap2res::IcoFile(maps));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "pixmap2res: %s\n", error.what());
         return 1;
