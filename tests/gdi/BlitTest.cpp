@@ -10,21 +10,10 @@
 
 namespace {
 
+using quelmar_test::DibHeader;
 using quelmar_test::DibPixel;
 using quelmar_test::DibValue;
 using quelmar_test::SurfaceWindow;
-
-BITMAPINFO DibHeader(LONG width, LONG height)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
-}
 
 // The source rectangle of a window copied into a bitmap of width × height,
 // then converted to DIB pixels.

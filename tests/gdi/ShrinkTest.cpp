@@ -12,6 +12,7 @@
 
 namespace {
 
+using quelmar_test::DibHeader;
 using quelmar_test::DibPixel;
 using quelmar_test::SurfaceWindow;
 
@@ -93,18 +94,6 @@ std::vector<std::uint32_t> BottomUpDib(const Picture& picture)
             pixels[static_cast<std::size_t>((height - 1 - y) * width + x)] =
                 ColourOf(picture[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)]);
     return pixels;
-}
-
-BITMAPINFO DibHeader(LONG width, LONG height)
-{
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    return info;
 }
 
 // What the destination holds after the call, as colours top row first.

@@ -50,4 +50,17 @@ inline std::uint32_t DibPixel(const void* bits, int width, int height, int x, in
 
 inline std::uint32_t DibValue(QRgb colour) { return colour & 0x00FFFFFFu; }
 
+// The header of a 32-bit bottom-up DIB (a negative height: top-down).
+inline BITMAPINFO DibHeader(LONG width, LONG height)
+{
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 }  // namespace quelmar_test
