@@ -13,6 +13,7 @@
 #include "platform/print/PrinterChoice.h"
 #include "platform/print/QueueResolution.h"
 #include "tests/print/ScopedCupsServer.h"
+#include "tests/support/CupsTestServer.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/Scratch.h"
 #include "tests/support/Unavailable.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int kServerMilliseconds = 60000;
 constexpr int kProgramMilliseconds = 120000;
 constexpr auto kJobWait = std::chrono::seconds(90);
-constexpr int kCannotRun = 77;
 constexpr const char* kQueue = "QuelmarPDF";
 
 struct Finished {
@@ -51,53 +51,32 @@ Finished RunToEnd(const QString& program, const QStringList& arguments, const QP
     return finished;
 }
 
-QString ServerScript() { return QStringLiteral(QUELMAR_SOURCE_DIR "/scripts/cups-test-server.sh"); }
-
 class CupsQueue : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
         folder_ = new quelmar_test::ScratchFolder;
-        QProcess start;
-        start.start(QStringLiteral("bash"), {ServerScript(), QStringLiteral("start"), ServerFolder(), kQueue});
-        const bool ended = start.waitForFinished(kServerMilliseconds);
-        const QString output = QString::fromUtf8(start.readAllStandardOutput()).trimmed();
-        const QString errors = QString::fromUtf8(start.readAllStandardError()).trimmed();
-        if (!ended || start.exitCode() != 0) {
-            start.kill();
-            start.waitForFinished();
-            skipReason_ = new QString(start.exitCode() == kCannotRun ? errors
-                                                                     : QStringLiteral("cups server failed: ") + errors);
-            return;
-        }
-        server_ = new QString(output.section(QLatin1Char('='), 1));
+        server_ = new quelmar_test::CupsTestServer(folder_->Path().string(), kQueue);
     }
 
     static void TearDownTestSuite()
     {
-        if (folder_) {
-            QProcess stop;
-            stop.start(QStringLiteral("bash"), {ServerScript(), QStringLiteral("stop"), ServerFolder()});
-            stop.waitForFinished(kServerMilliseconds);
-        }
         delete server_;
-        delete skipReason_;
         delete folder_;
         server_ = nullptr;
-        skipReason_ = nullptr;
         folder_ = nullptr;
     }
 
     void SetUp() override
     {
-        if (skipReason_)
-            SKIP_OR_FAIL_IN_CI("no private CUPS server here: " + skipReason_->toStdString());
+        if (!server_->Runs())
+            SKIP_OR_FAIL_IN_CI("no private CUPS server here: " + server_->Absence());
     }
 
     static QProcessEnvironment ProgramEnvironment()
     {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("CUPS_SERVER"), *server_);
+        environment.insert(QStringLiteral("CUPS_SERVER"), Address());
         // The client's own settings (lpoptions) come from the server's folder.
         environment.insert(QStringLiteral("CUPS_SERVERROOT"), ServerFolder());
         environment.insert(QStringLiteral("HOME"), InServerFolder(QStringLiteral("home")));
@@ -114,7 +93,7 @@ protected:
         const QDir output(InServerFolder(QStringLiteral("pdf")));
         const auto deadline = std::chrono::steady_clock::now() + kJobWait;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("CUPS_SERVER"), *server_);
+        environment.insert(QStringLiteral("CUPS_SERVER"), Address());
         while (std::chrono::steady_clock::now() < deadline) {
             const QStringList files = output.entryList({title + QStringLiteral("*.pdf")}, QDir::Files);
             const Finished queue = RunToEnd(QStringLiteral("lpstat"), {QStringLiteral("-o"), kQueue}, environment,
@@ -135,12 +114,12 @@ protected:
     }
 
     // The server's own folder: its settings, spool, log and printed files.
+    static QString Address() { return QString::fromStdString(server_->Address()); }
     static QString ServerFolder() { return QString::fromStdString(folder_->Path().string()); }
     static QString InServerFolder(const QString& name) { return QDir(ServerFolder()).filePath(name); }
 
     static inline quelmar_test::ScratchFolder* folder_ = nullptr;
-    static inline QString* server_ = nullptr;
-    static inline QString* skipReason_ = nullptr;
+    static inline quelmar_test::CupsTestServer* server_ = nullptr;
 };
 
 struct QueueCase {
@@ -203,7 +182,7 @@ TEST_F(CupsQueue, MissingPrinterEndsTheProgramWithAnError)
 TEST_F(CupsQueue, PrintsAtTheQueuesOwnDefaultResolution)
 {
     // This process asks the private server until the test ends.
-    const ScopedCupsServer asked(server_->toStdString(), ServerFolder().toStdString());
+    const ScopedCupsServer asked(server_->Address(), ServerFolder().toStdString());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
 
     struct Setting {

@@ -6,28 +6,30 @@
 // PDF-file printer.
 #pragma once
 
+#include <optional>
 #include <string>
+
+#include "tests/support/CupsTestServer.h"
 
 namespace burst {
 
 class PrintServer {
 public:
     explicit PrintServer(const std::string& folder, bool wanted);
-    ~PrintServer();
     PrintServer(const PrintServer&) = delete;
     PrintServer& operator=(const PrintServer&) = delete;
 
     // The value for CUPS_SERVER.
-    const std::string& Address() const { return address_; }
-    bool Runs() const { return runs_; }
+    const std::string& Address() const { return Runs() ? server_->Address() : nowhere_; }
+    bool Runs() const { return server_ && server_->Runs(); }
     // Why there is none, when there is none.
-    const std::string& Absence() const { return absence_; }
+    const std::string& Absence() const { return server_ ? server_->Absence() : notAskedFor_; }
 
 private:
-    std::string folder_;
-    std::string address_;
-    std::string absence_;
-    bool runs_ = false;
+    // A socket path in the scratch folder that nothing listens on.
+    std::string nowhere_;
+    std::string notAskedFor_ = "not asked for";
+    std::optional<quelmar_test::CupsTestServer> server_;
 };
 
 }  // namespace burst
