@@ -35,26 +35,7 @@ if [[ -z "$window" ]]; then
   echo "no window titled 'Untitled - Quelmar' appeared"; cat "$scratch/out.log"; exit 1
 fi
 
-# One sample of the frame as the X server has it: "unmapped", or the
-# decoration's extents the manager announces and the outer frame around the
-# client (the client alone where there are no extents).
-sample() {
-  local geometry extents x y width height left=0 right=0 top=0 bottom=0
-  geometry=$(xwininfo -id "$window" 2>/dev/null) || { echo "gone"; return; }
-  grep -q 'Map State: IsViewable' <<<"$geometry" || { echo "unmapped"; return; }
-  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= //p' | tr -d ' ')
-  [[ -n "$extents" ]] && IFS=, read -r left right top bottom <<<"$extents"
-  x=$(awk '/Absolute upper-left X/ {print $4}' <<<"$geometry")
-  y=$(awk '/Absolute upper-left Y/ {print $4}' <<<"$geometry")
-  width=$(awk '/Width:/ {print $2}' <<<"$geometry")
-  height=$(awk '/Height:/ {print $2}' <<<"$geometry")
-  echo "decoration ${extents:-none}; frame at ($((x - left)), $((y - top))), $((width + left + right)) x $((height + top + bottom))"
-}
-
-in_place() {
-  [[ "$1" =~ ^decoration\ [0-9]+,[0-9]+,([0-9]+),[0-9]+\;\ frame\ at\ \(0,\ 0\),\ 1024\ x\ 768$ ]] &&
-    ((BASH_REMATCH[1] > 0))
-}
+source "$(dirname "$0")/frame-sample.sh"
 
 # Sampled as fast as the tools allow until the frame has been on screen for
 # three seconds (a loaded machine may take a while to map it at all). Every
@@ -63,11 +44,11 @@ seen=()
 first_shown=""
 wrong=false
 for _ in $(seq 20000); do
-  state=$(sample)
+  state=$(frame_sample)
   [[ "$state" == gone ]] && { echo "the window went away"; cat "$scratch/out.log"; exit 1; }
   if [[ "$state" != unmapped ]]; then
     [[ -n "$first_shown" ]] || first_shown=$SECONDS
-    in_place "$state" || wrong=true
+    frame_in_place "$state" || wrong=true
     (( SECONDS - first_shown >= 3 )) && break
   fi
   [[ ${#seen[@]} -gt 0 && "${seen[-1]}" == "$state" ]] || seen+=("$state")
