@@ -29,6 +29,13 @@ CWinApp*& TheApp()
     return app;
 }
 
+// The document and the recent-file list know a file by its full path, so
+// that an entry opens the same file from whatever folder it is chosen.
+std::string FullPathOf(LPCTSTR fileName)
+{
+    return QFileInfo(QString::fromUtf8(fileName)).absoluteFilePath().toUtf8().toStdString();
+}
+
 }  // namespace
 
 CWinApp* AfxGetApp() { return TheApp(); }
@@ -120,7 +127,8 @@ BOOL CWinApp::ProcessShellCommand(CCommandLineInfo& rCmdInfo)
         // program ends.
         m_nCmdShow = 0;  // SW_HIDE
         CDocTemplate* docTemplate = GetFirstDocTemplate();
-        CDocument* doc = docTemplate ? docTemplate->OpenDocumentFile(rCmdInfo.m_strFileName, FALSE) : nullptr;
+        CDocument* doc = docTemplate ? docTemplate->OpenDocumentFile(FullPathOf(rCmdInfo.m_strFileName).c_str(), FALSE)
+                                     : nullptr;
         if (!doc || !m_pMainWnd) {
             m_nExitCode = 1;
             return FALSE;
@@ -141,9 +149,7 @@ CDocument* CWinApp::OpenDocumentFile(LPCTSTR lpszFileName)
     CDocTemplate* docTemplate = GetFirstDocTemplate();
     if (!docTemplate || !lpszFileName)
         return nullptr;
-    // The document and the recent-file list know a file by its full path.
-    const QString absolute = QFileInfo(QString::fromUtf8(lpszFileName)).absoluteFilePath();
-    return docTemplate->OpenDocumentFile(absolute.toUtf8().constData());
+    return docTemplate->OpenDocumentFile(FullPathOf(lpszFileName).c_str());
 }
 
 void CWinApp::CloseAllDocuments(BOOL bEndSession)

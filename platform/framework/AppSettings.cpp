@@ -1,12 +1,13 @@
 // The application's settings: the registry key and profile become the
-// organisation and application of QSettings, in the desktop's configuration
-// folder, where the recent-file list is kept too.
+// organisation and application of the settings file, in the desktop's
+// configuration folder, where the recent-file list is kept too.
 #include <QSettings>
 #include <memory>
 #include <string>
 
 #include "platform/framework/App.h"
 #include "platform/framework/RecentFileList.h"
+#include "platform/framework/SettingsFile.h"
 #include "platform/seams/CallTrace.h"
 
 void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
@@ -19,13 +20,17 @@ void CWinApp::SetRegistryKey(LPCTSTR lpszRegistryKey)
 
 namespace {
 
-// The settings of the registry key and profile: the desktop's configuration
-// folder, organisation and application named after them.
-std::unique_ptr<QSettings> OpenSettings(LPCTSTR registryKey, LPCTSTR profileName)
+// The settings file of the registry key and profile: the desktop's
+// configuration folder, organisation and application named after them.
+platform::SettingsFile SettingsOf(LPCTSTR registryKey, LPCTSTR profileName)
 {
-    const QString organisation = QString::fromUtf8(registryKey && *registryKey ? registryKey : "Quelmar");
-    const QString application = QString::fromUtf8(profileName && *profileName ? profileName : "Quelmar");
-    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, organisation, application);
+    return platform::SettingsFile(QString::fromUtf8(registryKey && *registryKey ? registryKey : "Quelmar"),
+                                  QString::fromUtf8(profileName && *profileName ? profileName : "Quelmar"));
+}
+
+QString KeyOf(LPCTSTR section, LPCTSTR entry)
+{
+    return QString::fromUtf8(section) + QLatin1Char('/') + QString::fromUtf8(entry);
 }
 
 }  // namespace
@@ -34,24 +39,26 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
     platform::seams::TraceCall("LoadStdProfileSettings " + std::to_string(nMaxMRU));
     m_recentFiles = std::make_unique<platform::RecentFileList>(nMaxMRU);
-    auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
-    m_recentFiles->Load(*settings);
+    if (auto settings = SettingsOf(m_pszRegistryKey, m_pszProfileName).Open())
+        m_recentFiles->Load(*settings);
 }
 
+// Only this copy's own changes are written, into what the file holds by
+// then: a copy that has changed nothing leaves the list as others made it.
 void CWinApp::SaveStdProfileSettings()
 {
-    if (!m_recentFiles)
+    if (!m_recentFiles || !m_recentFiles->HasUnsavedChanges())
         return;
-    auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
-    m_recentFiles->Save(*settings);
-    settings->sync();
+    if (SettingsOf(m_pszRegistryKey, m_pszProfileName).Update([this](QSettings& settings) {
+            m_recentFiles->Save(settings);
+        }))
+        m_recentFiles->Saved();
 }
 
 CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszDefault)
 {
-    auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
-    const QString key = QString::fromUtf8(lpszSection) + QLatin1Char('/') + QString::fromUtf8(lpszEntry);
-    const QVariant value = settings->value(key);
+    auto settings = SettingsOf(m_pszRegistryKey, m_pszProfileName).Open();
+    const QVariant value = settings ? settings->value(KeyOf(lpszSection, lpszEntry)) : QVariant();
     if (value.typeId() != QMetaType::QString)
         return CString(lpszDefault);
     return CString(value.toString().toStdString());
@@ -59,12 +66,11 @@ CString CWinApp::GetProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTST
 
 BOOL CWinApp::WriteProfileString(LPCTSTR lpszSection, LPCTSTR lpszEntry, LPCTSTR lpszValue)
 {
-    auto settings = OpenSettings(m_pszRegistryKey, m_pszProfileName);
-    const QString key = QString::fromUtf8(lpszSection) + QLatin1Char('/') + QString::fromUtf8(lpszEntry);
-    if (lpszValue)
-        settings->setValue(key, QString::fromUtf8(lpszValue));
-    else
-        settings->remove(key);
-    settings->sync();
-    return settings->status() == QSettings::NoError;
+    const QString key = KeyOf(lpszSection, lpszEntry);
+    return SettingsOf(m_pszRegistryKey, m_pszProfileName).Update([&](QSettings& settings) {
+        if (lpszValue)
+            settings.setValue(key, QString::fromUtf8(lpszValue));
+        else
+            settings.remove(key);
+    });
 }

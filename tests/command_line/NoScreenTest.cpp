@@ -4,25 +4,25 @@
 // says how it went. Each case runs the real executable as a child.
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <QProcess>
-#include <QRegularExpression>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <functional>
+
+#include "tests/command_line/ProgramRun.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/RecentFilesInSettings.h"
 #include "tests/support/Scratch.h"
 
 namespace command_line_test {
 namespace {
 
-// Far more than any of these needs; a run that reaches it is waiting for an
-// answer that never comes.
-constexpr int kHangMilliseconds = 30000;
 constexpr const char* kNoPrintServer = "/nonexistent/quelmar-command-line-tests/cups.sock";
-
-struct Ended {
-    bool ended = false;  // by itself, with an exit status
-    int status = -1;
-    QString errors;
-};
 
 class NoScreen : public ::testing::Test {
 protected:
@@ -36,25 +36,7 @@ protected:
 
     Ended Start(const QStringList& arguments, const QString& printServer = QString::fromUtf8(kNoPrintServer))
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        environment.insert(QStringLiteral("EGL_PLATFORM"), QStringLiteral("surfaceless"));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path("config"));
-        environment.insert(QStringLiteral("CUPS_SERVER"), printServer);
-        environment.remove(QStringLiteral("DISPLAY"));
-        QProcess process;
-        process.setProcessEnvironment(environment);
-        process.start(QStringLiteral(QUELMAR_BINARY_DIR "/quelmar"), arguments);
-        Ended run;
-        run.ended = process.waitForStarted() && process.waitForFinished(kHangMilliseconds) &&
-                    process.exitStatus() == QProcess::NormalExit;
-        if (!run.ended) {
-            process.kill();
-            process.waitForFinished();
-        }
-        run.status = process.exitCode();
-        run.errors = QString::fromUtf8(process.readAllStandardError());
-        return run;
+        return RunProgram(arguments, {Path("config"), printServer, {}, {}, {}});
     }
 
     quelmar_test::ScratchFolder scratch_;
@@ -106,6 +88,113 @@ TEST_F(NoScreen, EveryBadCommandLineEndsWithAMessageAndAFailingStatus)
                 << c.name << ": wanted \"" << words.toStdString() << "\", said: " << run.errors.toStdString();
         EXPECT_FALSE(run.errors.contains(QStringLiteral("unknown option")) && c.status != 2)
             << c.name << ": a path was taken for a switch";
+    }
+}
+
+TEST_F(NoScreen, APrintedFileEntersTheRecentFileListByItsWholePath)
+{
+    ASSERT_TRUE(QDir(Path("")).mkpath(QStringLiteral("work/sub")));
+    QFile document(Path("work/f2.qlm"));
+    ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+    const QStringList commandLines[] = {{"/p", "f2.qlm"}, {"/pt", "./sub/../f2.qlm", "QUEUE"}};
+    for (const QStringList& arguments : commandLines) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        QDir(Path("config")).removeRecursively();
+        const Ended run = RunProgram(arguments,
+                                     {Path("config"), QString::fromUtf8(kNoPrintServer), Path("work"), {}, {}});
+        ASSERT_TRUE(run.ended);
+        EXPECT_EQ(quelmar_test::RecentFilesInSettings(Path("config")).join('\n').toStdString(),
+                  Path("work/f2.qlm").toStdString())
+            << run.errors.toStdString();
+    }
+}
+
+// A settings file of this many bytes at least, in lines as a settings file
+// has them: another program's keys after the recent-file list.
+bool WriteLargeSettings(const QString& path, qint64 bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QByteArray lines = "[Recent File List]\nFile1=/kept/by/an/earlier/run.qlm\n[Other]\n";
+    const QByteArray value(60, 'v');
+    for (int i = 0; file.size() < bytes; ++i) {
+        lines += "key" + QByteArray::number(i) + '=' + value + '\n';
+        if (lines.size() >= (1 << 20)) {
+            if (file.write(lines) != lines.size())
+                return false;
+            lines.clear();
+        }
+    }
+    return file.write(lines) == lines.size();
+}
+
+QByteArray Digest(const QString& path)
+{
+    QFile file(path);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    return file.open(QIODevice::ReadOnly) && hash.addData(&file) ? hash.result().toHex() : QByteArray();
+}
+
+TEST_F(NoScreen, ASettingsFileThatCannotBeKeptIsLeftAloneAndToldOnce)
+{
+    const QString settingsFolder = Path("config/Local AppWizard-Generated Applications");
+    const QString settingsFile = settingsFolder + QStringLiteral("/Quelmar.ini");
+    QByteArray oversizedDigest;
+    // A fresh folder for the program run as nobody, who may enter the
+    // scratch folder but write nothing there.
+    const QString nobodysRuntime = Path("runtime");
+
+    struct Case {
+        const char* name;
+        std::function<bool()> arrange;
+        bool asNobody;
+    };
+    const Case cases[] = {
+        {"a 95 MiB file",
+         [&] {
+             if (!QDir().mkpath(settingsFolder) || !WriteLargeSettings(settingsFile, qint64{95} << 20))
+                 return false;
+             oversizedDigest = Digest(settingsFile);
+             return !oversizedDigest.isEmpty();
+         },
+         false},
+        {"a folder in its place", [&] { return QDir().mkpath(settingsFile); }, false},
+        {"a folder that cannot be written",
+         [&] {
+             const passwd* nobody = ::getpwnam("nobody");
+             return nobody && QDir().mkpath(settingsFolder) && QDir().mkpath(nobodysRuntime) &&
+                    ::chown(nobodysRuntime.toUtf8().constData(), nobody->pw_uid, nobody->pw_gid) == 0 &&
+                    ::chmod(nobodysRuntime.toUtf8().constData(), 0700) == 0 &&
+                    ::chmod(scratch_.Path().c_str(), 0755) == 0 &&
+                    ::chmod(Path("picture.qlm").toUtf8().constData(), 0644) == 0;
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QDir(Path("config")).removeRecursively();
+        ASSERT_TRUE(c.arrange());
+        Surroundings surroundings{Path("config"), QString::fromUtf8(kNoPrintServer), {}, {}, {}};
+        if (c.asNobody) {
+            surroundings.runtimeFolder = nobodysRuntime;
+            surroundings.inChild = [] {
+                if (!quelmar_test::BecomeNobody())
+                    ::_exit(125);
+            };
+        }
+        const Ended run = RunProgram({"/p", Path("picture.qlm")}, surroundings);
+        ASSERT_TRUE(run.ended);
+        ASSERT_NE(run.status, 125) << "could not become nobody";
+        // The print fails for want of a print server, and then the run ends:
+        // the settings file holds it up no longer than that.
+        EXPECT_LT(run.milliseconds, 5000) << run.errors.toStdString();
+        EXPECT_EQ(run.errors.count(QStringLiteral("the recent-file list will not be kept")), 1)
+            << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(settingsFile)) << run.errors.toStdString();
+        if (c.name == std::string("a 95 MiB file")) {
+            EXPECT_EQ(Digest(settingsFile), oversizedDigest) << "the oversized file was written";
+        }
     }
 }
 

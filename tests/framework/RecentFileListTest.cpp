@@ -1,8 +1,10 @@
-// The recent-file list keeps at most its capacity, newest first, and loads
-// whatever the settings file holds without trusting it.
+// The recent-file list keeps at most its capacity, newest first, loads
+// whatever the settings file holds without trusting it, and folds its own
+// changes into what another running copy wrote meanwhile.
 #include <gtest/gtest.h>
 
 #include <QSettings>
+#include <algorithm>
 #include <fstream>
 #include <string>
 
@@ -68,6 +70,85 @@ TEST(RecentFileList, GarbageSettingsLoadWithoutACrash)
         if (i == 2 || i == 3) {
             EXPECT_EQ(list.Entries(), (std::vector<std::string>{"/kept"}));
         }
+    }
+}
+
+// One step of a copy of the program: "+/p" opens /p, "-/p" drops /p after
+// it failed to open, "save" writes the list into the file.
+struct Step {
+    int copy;
+    const char* what;
+};
+
+struct MergeCase {
+    const char* name;
+    std::vector<std::string> before;  // the file as both copies read it
+    std::vector<Step> steps;
+    std::vector<std::string> after;  // the file at the end
+};
+
+TEST(RecentFileList, EachCopyFoldsItsOwnChangesIntoWhatTheFileHoldsNow)
+{
+    const MergeCase cases[] = {
+        {"each adds one", {}, {{0, "+/a"}, {0, "save"}, {1, "+/b"}, {1, "save"}}, {"/b", "/a"}},
+        {"a copy that read the file earlier, saving again",
+         {"/x"},
+         {{0, "+/a"}, {0, "save"}, {1, "+/b"}, {1, "save"}, {0, "+/c"}, {0, "save"}},
+         {"/c", "/b", "/a", "/x"}},
+        {"own additions first, newest first, then the file's, up to four",
+         {"/x", "/y"},
+         {{1, "+/b"}, {1, "+/c"}, {1, "save"}, {0, "+/d"}, {0, "+/e"}, {0, "save"}},
+         {"/e", "/d", "/c", "/b"}},
+        {"an addition the file holds already comes first, once",
+         {"/x", "/y"},
+         {{1, "+/b"}, {1, "save"}, {0, "+/y"}, {0, "save"}},
+         {"/y", "/b", "/x"}},
+        {"a removal stands over the file's older entry",
+         {"/x", "/y"},
+         {{1, "+/b"}, {1, "save"}, {0, "-/x"}, {0, "save"}},
+         {"/b", "/y"}},
+        {"a file another copy opened since is kept",
+         {"/y"},
+         {{0, "+/x"}, {0, "-/x"}, {1, "+/x"}, {1, "save"}, {0, "save"}},
+         {"/x", "/y"}},
+    };
+    for (const MergeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        quelmar_test::ScratchFolder folder;
+        const QString path = QString::fromStdString(folder / "settings.ini");
+        {
+            QSettings settings(path, QSettings::IniFormat);
+            for (std::size_t i = 0; i < c.before.size(); ++i)
+                settings.setValue(QStringLiteral("Recent File List/File%1").arg(i + 1),
+                                  QString::fromStdString(c.before[i]));
+        }
+        std::vector<platform::RecentFileList> copies(2, platform::RecentFileList(4));
+        for (platform::RecentFileList& copy : copies) {
+            QSettings settings(path, QSettings::IniFormat);
+            copy.Load(settings);
+        }
+        for (const Step& step : c.steps) {
+            platform::RecentFileList& copy = copies[static_cast<std::size_t>(step.copy)];
+            const std::string what = step.what;
+            if (what == "save") {
+                QSettings settings(path, QSettings::IniFormat);
+                copy.Save(settings);
+                settings.sync();
+                copy.Saved();
+                EXPECT_FALSE(copy.HasUnsavedChanges());
+            } else if (what[0] == '+') {
+                copy.Add(what.substr(1));
+            } else {
+                const auto& entries = copy.Entries();
+                const auto at = std::find(entries.begin(), entries.end(), what.substr(1));
+                ASSERT_NE(at, entries.end()) << what;
+                copy.Remove(static_cast<std::size_t>(at - entries.begin()));
+            }
+        }
+        QSettings settings(path, QSettings::IniFormat);
+        platform::RecentFileList file(4);
+        file.Load(settings);
+        EXPECT_EQ(file.Entries(), c.after);
     }
 }
 

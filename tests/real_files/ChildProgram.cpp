@@ -35,7 +35,7 @@ QString ExactTitle(const QString& title)
 }  // namespace
 
 ChildProgram::ChildProgram(const QString& folder, const QString& settingsFolder,
-                           const std::vector<std::pair<QString, QString>>& variables)
+                           const std::vector<std::pair<QString, QString>>& variables, const QStringList& arguments)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder);
@@ -44,7 +44,7 @@ ChildProgram::ChildProgram(const QString& folder, const QString& settingsFolder,
     process_.setProcessEnvironment(environment);
     process_.setWorkingDirectory(folder);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
-    process_.start(QStringLiteral(QUELMAR_BINARY_DIR "/quelmar"), {});
+    process_.start(QStringLiteral(QUELMAR_BINARY_DIR "/quelmar"), arguments);
 }
 
 ChildProgram::~ChildProgram()

@@ -16,9 +16,9 @@ namespace real_files {
 class ChildProgram {
 public:
     // Runs in `folder` with `settingsFolder` as its configuration folder,
-    // and these variables set besides.
+    // these variables set besides, and these arguments.
     ChildProgram(const QString& folder, const QString& settingsFolder,
-                 const std::vector<std::pair<QString, QString>>& variables = {});
+                 const std::vector<std::pair<QString, QString>>& variables = {}, const QStringList& arguments = {});
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;
