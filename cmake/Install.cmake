@@ -9,18 +9,33 @@ set(QUELMAR_PACKAGE_MAINTAINER "Quelmar developers <maintainer@quelmar.invalid>"
   CACHE STRING "The package's Maintainer field: a name and a mail address")
 set(QUELMAR_APPSTREAM_ID "org.quelmar.quelmar"
   CACHE STRING "The AppStream component id (reverse domain name, lower case)")
+# Software centres fetch the screenshot from under the homepage:
+# <homepage>/screenshots/main-window.png is desktop/screenshots/main-window.png.
+set(QUELMAR_HOMEPAGE "https://quelmar.invalid"
+  CACHE STRING "The project's homepage, which publishes the AppStream screenshot")
 
-add_executable(iconpng tools/iconpng/main.cpp)
+add_executable(iconpng tools/iconpng/main.cpp tools/iconpng/CubeArt.cpp)
 target_link_libraries(iconpng PRIVATE quelmar_platform_internals quelmar_resources)
 
+# 16 and 32 pixels are the icon group's own pixel maps; the sizes docks,
+# launchers and software centres show are drawn from the same cubes as shapes,
+# and the theme's scalable icon is those shapes.
 set(QUELMAR_ICON_DIR ${CMAKE_BINARY_DIR}/icons)
+set(QUELMAR_PIXEL_ICON_SIZES 16 32)
+set(QUELMAR_DRAWN_ICON_SIZES 48 64 128 256)
+set(quelmar_icon_files ${QUELMAR_ICON_DIR}/scalable.svg)
+foreach(size ${QUELMAR_PIXEL_ICON_SIZES} ${QUELMAR_DRAWN_ICON_SIZES})
+  list(APPEND quelmar_icon_files ${QUELMAR_ICON_DIR}/${size}x${size}.png)
+endforeach()
 add_custom_command(
-  OUTPUT ${QUELMAR_ICON_DIR}/32x32.png ${QUELMAR_ICON_DIR}/16x16.png
+  OUTPUT ${quelmar_icon_files}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${QUELMAR_ICON_DIR}
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen $<TARGET_FILE:iconpng> 128 ${QUELMAR_ICON_DIR}
+  COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+    $<TARGET_FILE:iconpng> --drawn ${QUELMAR_ICON_DIR} ${QUELMAR_DRAWN_ICON_SIZES}
   DEPENDS iconpng
-  COMMENT "Rendering the application icon as PNG")
-add_custom_target(quelmar_icons ALL DEPENDS ${QUELMAR_ICON_DIR}/32x32.png ${QUELMAR_ICON_DIR}/16x16.png)
+  COMMENT "Rendering the application icon as PNG and SVG")
+add_custom_target(quelmar_icons ALL DEPENDS ${quelmar_icon_files})
 
 install(TARGETS quelmar RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES desktop/quelmar.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -50,10 +65,12 @@ install(FILES ${QUELMAR_DOC_BUILD_DIR}/${QUELMAR_APPSTREAM_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES doc/copyright ${QUELMAR_DOC_BUILD_DIR}/changelog.gz
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/quelmar)
-foreach(size 16 32)
+foreach(size ${QUELMAR_PIXEL_ICON_SIZES} ${QUELMAR_DRAWN_ICON_SIZES})
   install(FILES ${QUELMAR_ICON_DIR}/${size}x${size}.png
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME quelmar.png)
 endforeach()
+install(FILES ${QUELMAR_ICON_DIR}/scalable.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME quelmar.svg)
 
 set(CPACK_PACKAGE_NAME quelmar)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})

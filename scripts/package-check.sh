@@ -45,6 +45,12 @@ echo "package-check: what the package installed"
 desktop-file-validate /usr/share/applications/quelmar.desktop
 metainfo=(/usr/share/metainfo/*quelmar*.metainfo.xml)
 appstreamcli validate --pedantic --no-net "${metainfo[@]}"
+for size in 16 32 48 64 128 256; do
+  [[ -f /usr/share/icons/hicolor/${size}x${size}/apps/quelmar.png ]] ||
+    { echo "package-check: no ${size}x${size} icon" >&2; exit 1; }
+done
+[[ -f /usr/share/icons/hicolor/scalable/apps/quelmar.svg ]] ||
+  { echo "package-check: no scalable icon" >&2; exit 1; }
 [[ $(man -w quelmar) == /usr/share/man/man1/quelmar.1.gz ]]
 MANWIDTH=80 man --warnings quelmar 2>&1 >/dev/null | { ! grep .; }
 zcat /usr/share/doc/quelmar/changelog.gz | grep -q "^quelmar ($version)"
