@@ -5,7 +5,7 @@
 set -euo pipefail
 
 build_packages=(
-  cmake ninja-build g++ pkg-config
+  cmake ninja-build g++ pkg-config ccache
   qt6-base-dev libgl-dev libegl-dev libglu1-mesa-dev libegl-mesa0 libgl1-mesa-dri libx11-dev libcups2-dev
   llvm clang
   fonts-dejavu-core

@@ -129,7 +129,10 @@ TEST_P(PreviewClosing, GivesTheViewItsPlaceBackAndTheFrameStays)
     EXPECT_TRUE(Frame()->IsInPreviewMode());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, PreviewClosing, ::testing::Values(Closing::CloseButton, Closing::ClosingTheFrame));
+INSTANTIATE_TEST_SUITE_P(Ways, PreviewClosing, ::testing::Values(Closing::CloseButton, Closing::ClosingTheFrame),
+                         [](const auto& info) {
+                             return std::string(info.param == Closing::CloseButton ? "CloseButton" : "ClosingTheFrame");
+                         });
 
 TEST_F(Preview, PrintButtonClosesThePreviewAndPrintsThroughTheDialog)
 {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "ResourceTestSupport.h"
 #include "platform/resource/QtImages.h"
@@ -60,7 +61,8 @@ TEST_P(EmbeddedIcon, QtIconOffersBothSizes)
     EXPECT_TRUE(sizes.contains(QSize(16, 16)));
 }
 
-INSTANTIATE_TEST_SUITE_P(ApplicationAndDocument, EmbeddedIcon, ::testing::Values(128, 129));
+INSTANTIATE_TEST_SUITE_P(ApplicationAndDocument, EmbeddedIcon, ::testing::Values(128, 129),
+                         [](const auto& info) { return std::string(info.param == 128 ? "Application" : "Document"); });
 
 TEST(EmbeddedIconGroups, ApplicationIconShowsColouredCubesDocumentIconARedHeading)
 {
