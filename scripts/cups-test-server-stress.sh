@@ -20,7 +20,7 @@ trap 'rm -rf "$results"' EXIT
 one_server() {
   local name=$1 dir output server
   dir=$(mktemp -d)
-  if ! output=$(bash scripts/cups-test-server.sh start "$dir" "$queue" 2>&1); then
+  if ! output=$(bash scripts/cups-test-server.sh start "$dir" "$queue" "$BASHPID" 2>&1); then
     echo "start failed: $output" >"$results/$name"
   else
     server=${output#CUPS_SERVER=}

@@ -4,8 +4,14 @@
 # spool, logs, the printed PDF files), and one PDF printer (cups-pdf) as its
 # default queue.
 #
-#   cups-test-server.sh start DIR [QUEUE]   prints CUPS_SERVER=DIR/cups.sock
+#   cups-test-server.sh start DIR [QUEUE [OWNER]]   prints CUPS_SERVER=DIR/cups.sock
 #   cups-test-server.sh stop DIR
+#
+# The server does not outlive its owner, the process that started this
+# script unless another one is named: a watcher stops it once the owner is
+# gone, even when the owner was killed (a test stopped on its timeout) and
+# never said stop. A shell caller whose command substitution runs this
+# script names itself, since the subshell in between ends at once.
 #
 # The socket is the server's own: unlike a loopback port, found free and
 # bound a moment later, no other server or client can take it in between,
@@ -23,9 +29,10 @@ readonly kStartSeconds=30
 # sockaddr_un holds 108 bytes, the final NUL included.
 readonly kMaxSocketPath=107
 readonly kStopSeconds=10
+readonly kWatchSeconds=0.5
 
 usage() {
-  echo "usage: $0 start DIR [QUEUE] | stop DIR" >&2
+  echo "usage: $0 start DIR [QUEUE [OWNER]] | stop DIR" >&2
   exit 2
 }
 
@@ -110,8 +117,27 @@ wait_until_answering() {
   return 1
 }
 
+# Whether process $1 still runs. A killed process that nobody reaps stays
+# behind as a zombie, which kill -0 still finds.
+running() {
+  local stat
+  stat=$(cat "/proc/$1/stat" 2>/dev/null) || return 1
+  stat=${stat##*) }
+  [[ ${stat%% *} != Z ]]
+}
+
+# Stops the server in $1 once its owner $2 is gone, or ends when it was
+# stopped already.
+watch() {
+  local dir=$1 owner=$2
+  while running "$owner" && [[ -f $dir/cupsd.pid ]]; do
+    sleep "$kWatchSeconds"
+  done
+  stop "$dir"
+}
+
 start() {
-  local dir=$1 queue=${2:-QuelmarPDF}
+  local dir=$1 queue=${2:-QuelmarPDF} owner=${3:-$PPID}
   [[ $(id -u) -eq 0 ]] || cannot_run "needs root: the cups-pdf backend runs only as root"
   command -v cupsd >/dev/null || cannot_run "cupsd is not installed (package cups)"
   command -v lpadmin >/dev/null || cannot_run "lpadmin is not installed (package cups-client)"
@@ -131,6 +157,9 @@ start() {
   local pid=$!
   echo "$pid" >"$dir/cupsd.pid"
   local server=$socket
+  # Apart from the owner's processes, so that ending them ends it too, and
+  # with nothing of the caller's open, which would wait for it to close.
+  setsid bash "$0" watch "$dir" "$owner" </dev/null >/dev/null 2>&1 &
   if ! wait_until_answering "$server" "$pid"; then
     stop "$dir"
     cannot_run "cupsd did not start: $(tail -n 5 "$dir/log/error_log" "$dir/log/cupsd.out" 2>/dev/null | tr '\n' ' ')"
@@ -150,7 +179,7 @@ stop() {
     pid=$(cat "$dir/cupsd.pid")
     if kill -TERM "$pid" 2>/dev/null; then
       local deadline=$((SECONDS + kStopSeconds))
-      while kill -0 "$pid" 2>/dev/null && ((SECONDS < deadline)); do
+      while running "$pid" && ((SECONDS < deadline)); do
         sleep 0.1
       done
       kill -KILL "$pid" 2>/dev/null || true
@@ -165,7 +194,8 @@ stop() {
 
 [[ $# -ge 2 ]] || usage
 case $1 in
-  start) start "$2" "${3:-}" ;;
+  start) start "$2" "${3:-}" "${4:-}" ;;
   stop) stop "$2" ;;
+  watch) [[ $# -eq 3 ]] || usage; watch "$2" "$3" ;;
   *) usage ;;
 esac

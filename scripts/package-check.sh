@@ -60,7 +60,7 @@ echo "package-check: the installed program"
 said=$(/usr/bin/quelmar --version)
 [[ $said == "quelmar $version" ]] || { echo "--version said: $said" >&2; exit 1; }
 
-server=$(bash scripts/cups-test-server.sh start "$queue_dir" QuelmarPDF)
+server=$(bash scripts/cups-test-server.sh start "$queue_dir" QuelmarPDF $$)
 document=$scratch/picture.qlm
 : >"$document"
 env "$server" QT_QPA_PLATFORM=offscreen EGL_PLATFORM=surfaceless \

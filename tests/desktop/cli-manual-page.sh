@@ -4,6 +4,11 @@
 #   cli-manual-page.sh QUELMAR
 set -uo pipefail
 quelmar=$1
+surroundings=$(mktemp -d)
+trap 'rm -rf "$surroundings"' EXIT
+# shellcheck source=../support/own-surroundings.sh
+source "$(dirname "$0")/../support/own-surroundings.sh"
+own_surroundings "$surroundings"
 page="$(dirname "$0")/../../doc/quelmar.1"
 fail=0
 

@@ -4,6 +4,11 @@
 #   cli-without-display.sh QUELMAR
 set -uo pipefail
 quelmar=$1
+surroundings=$(mktemp -d)
+trap 'rm -rf "$surroundings"' EXIT
+# shellcheck source=../support/own-surroundings.sh
+source "$(dirname "$0")/../support/own-surroundings.sh"
+own_surroundings "$surroundings"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 fail=0
 

@@ -6,6 +6,9 @@
 # Xvfb picks its own free display (-displayfd) and claims it with its lock
 # file, so suites started side by side never meet on one display, as they
 # could when each guessed a free number before starting its server.
+#
+# The server, the window manager and the command run in surroundings of
+# their own (tests/support/own-surroundings.sh), inside the session's folder.
 set -euo pipefail
 window_manager=false
 if [[ "${1:-}" == "--window-manager" ]]; then
@@ -16,6 +19,9 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 session=$(mktemp -d)
+# shellcheck source=../support/own-surroundings.sh
+source "$(dirname "$0")/../support/own-surroundings.sh"
+own_surroundings "$session/surroundings"
 server=""
 wm=""
 cleanup() {

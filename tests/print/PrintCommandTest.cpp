@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <cstdlib>
+#include <string>
 
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PrintInfo.h"
@@ -92,9 +94,8 @@ TEST_P(PrintCommand, PrintsOnePageOrNothing)
     if (*c.commandLinePrinter) {
         EXPECT_NE(errors.find(std::string("the printer \"") + c.commandLinePrinter + "\""), std::string::npos)
             << errors;
-        EXPECT_NE(errors.find("the print server /nonexistent/quelmar-print-tests/cups.sock cannot be reached"),
-                  std::string::npos)
-            << errors;
+        const std::string server = std::getenv("CUPS_SERVER");
+        EXPECT_NE(errors.find("the print server " + server + " cannot be reached"), std::string::npos) << errors;
     }
 }
 
