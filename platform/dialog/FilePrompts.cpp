@@ -16,7 +16,16 @@ bool ConfirmChosenFile(const std::string& path, DWORD flags, bool openFile)
 {
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
+    const int lookupError = exists ? 0 : errno;
     const std::string name = std::filesystem::path(path).filename().string();
+    // A name that cannot even be looked up (a loop of symbolic links, a
+    // folder on the way that is not one or cannot be searched) is not a
+    // file to create: asking whether to create it would only lead to the error.
+    if (!exists && lookupError != ENOENT && (flags & OFN_CREATEPROMPT)) {
+        const std::string text = name + " cannot be used: " + std::strerror(lookupError) + ".\nChoose another name.";
+        AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     // Only a file (a regular one, or a device, which is written directly)
     // is replaced; a FIFO or a socket under the chosen name is met by the
     // file's own error when it is opened.

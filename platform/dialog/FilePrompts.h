@@ -9,8 +9,9 @@
 namespace platform::dialog {
 
 // Asks, by the dialog's flags, to replace an existing file, to create a
-// missing one, or says that a file that must exist does not. True when the
-// name may be accepted.
+// missing one, or says that a file that must exist does not. A name that
+// cannot be looked up at all (a loop of symbolic links, say) is not offered
+// for creation: it is reported at once. True when the name may be accepted.
 bool ConfirmChosenFile(const std::string& path, DWORD flags, bool openFile);
 
 // Makes the chosen file's folder the current directory, where the program

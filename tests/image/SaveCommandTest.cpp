@@ -193,10 +193,20 @@ TEST_F(SaveCommand, TargetsThatAreNotFilesGetTheFileErrorAndNothingBlocks)
     struct Case {
         const char* name;
         void (*make)(const std::string&);
+        std::vector<std::string> names;  // the folder's names before and after
+        const char* said;                // a text the message holds besides the name
     };
     const Case cases[] = {
-        {"pipe.bmp", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
-        {"folder.bmp", [](const std::string& p) { fs::create_directory(p); }},
+        {"pipe.bmp", [](const std::string& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, {"pipe.bmp"}, ""},
+        {"folder.bmp", [](const std::string& p) { fs::create_directory(p); }, {"folder.bmp"}, ""},
+        // A loop is no name to create: said at once, with no question first.
+        {"loopa.bmp",
+         [](const std::string& p) {
+             fs::create_symlink("loopb.bmp", p);
+             fs::create_symlink("loopa.bmp", fs::path(p).parent_path() / "loopb.bmp");
+         },
+         {"loopa.bmp", "loopb.bmp"},
+         "Too many levels of symbolic links"},
     };
     view->CapturePicture(2, 2);
     for (const Case& c : cases) {
@@ -204,9 +214,13 @@ TEST_F(SaveCommand, TargetsThatAreNotFilesGetTheFileErrorAndNothingBlocks)
         MessageBoxAnswers boxes(IDYES);
         Save(folder / c.name);
         ASSERT_FALSE(boxes.shown.empty()) << c.name;
+        for (const auto& shown : boxes.shown)
+            EXPECT_EQ(shown.text.find("Do you want to"), std::string::npos) << c.name << ": " << shown.text;
         EXPECT_NE(boxes.shown.back().text.find(c.name), std::string::npos) << boxes.shown.back().text;
-        EXPECT_EQ(folder.Names(), std::vector<std::string>{c.name});
-        fs::remove(folder / c.name);
+        EXPECT_NE(boxes.shown.back().text.find(c.said), std::string::npos) << boxes.shown.back().text;
+        EXPECT_EQ(folder.Names(), c.names);
+        for (const std::string& name : c.names)
+            fs::remove(folder / name);
     }
 }
 

@@ -178,6 +178,30 @@ TEST_F(RealFiles, BothReplaceQuestionsAnswerNoToTheEnterKey)
     }
 }
 
+TEST_F(RealFiles, ALoopOfSymbolicLinksIsSaidAtOnceAndTheDialogStaysOpen)
+{
+    const HangLimit limit("Saving onto a loop of links", std::chrono::seconds(120));
+    fs::create_symlink("loopb.bmp", folder / "loopa.bmp");
+    fs::create_symlink("loopa.bmp", folder / "loopb.bmp");
+    std::vector<std::string> said;
+    Command("ctrl+s", {
+                          [&](QWidget&) {
+                              ASSERT_TRUE(Type(QString::fromStdString(folder / "loopa.bmp")));
+                              ASSERT_TRUE(Key("Return"));
+                              // The name is refused; the dialog stays for another.
+                              ASSERT_TRUE(Key("Escape"));
+                          },
+                          [&](QWidget& error) {
+                              said.push_back(BoxText(error));
+                              Screenshot(ShotPath("loop.png"));
+                              ASSERT_TRUE(Key("Return"));
+                          },
+                      });
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_EQ(said[0], "loopa.bmp cannot be used: Too many levels of symbolic links.\nChoose another name.");
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"loopa.bmp", "loopb.bmp"}));
+}
+
 TEST_F(RealFiles, TheOpenAndSaveDialogsShowTheirColumnsWhole)
 {
     const HangLimit limit("The column widths", std::chrono::seconds(120));
