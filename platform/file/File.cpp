@@ -33,6 +33,17 @@ CString FullPath(const char* name)
     return CString(error ? std::string(name) : path.lexically_normal().string());
 }
 
+int EarlierFileOf(const platform::file::CreatedFile& created)
+{
+    using Earlier = platform::file::CreatedFile::Earlier;
+    switch (created.EarlierFile()) {
+    case Earlier::Kept: return CFileException::earlierFileKept;
+    case Earlier::PartlyOverwritten: return CFileException::earlierFileOverwritten;
+    case Earlier::None: break;
+    }
+    return CFileException::noEarlierFile;
+}
+
 }  // namespace
 
 CFile::CFile() = default;
@@ -118,10 +129,11 @@ void CFile::Write(const void* lpBuf, UINT nCount)
         const ssize_t put = ::write(m_hFile, in + done, nCount - done);
         if (put < 0 && errno == EINTR)
             continue;
-        if (put < 0)
-            ThrowLastError(errno);
-        if (put == 0)
-            ThrowLastError(ENOSPC);
+        const int error = put < 0 ? errno : put == 0 ? ENOSPC : 0;
+        if (error && m_pCreated)
+            ThrowCreatedFileError(error, EarlierFileOf(*m_pCreated));
+        if (error)
+            ThrowLastError(error);
         done += static_cast<UINT>(put);
     }
 }
@@ -146,15 +158,17 @@ void CFile::Close()
     if (m_hFile == hFileNull)
         return;
     int error = 0;
+    int earlierFile = CFileException::noEarlierFile;
     if (m_pCreated) {
         error = m_pCreated->Commit();
+        earlierFile = EarlierFileOf(*m_pCreated);
         m_pCreated.reset();
     } else {
         error = ::close(m_hFile) == 0 ? 0 : errno;
     }
     m_hFile = hFileNull;
     if (error)
-        ThrowLastError(error);
+        ThrowCreatedFileError(error, earlierFile);
 }
 
 void CFile::Abort()
@@ -207,3 +221,10 @@ BOOL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
 CString CFile::GetFileName() const { return CString(std::filesystem::path(m_strFileName.Str()).filename().string()); }
 
 void CFile::ThrowLastError(int error) const { CFileException::ThrowOsError(error, m_strFileName); }
+
+void CFile::ThrowCreatedFileError(int error, int earlierFile) const
+{
+    auto* exception = new CFileException(CFileException::OsErrorToException(error), error, m_strFileName);
+    exception->m_nEarlierFile = earlierFile;
+    throw exception;
+}

@@ -3,7 +3,7 @@
 // the other calls raise CFileException (thrown as a heap pointer, see
 // FileException.h). Creating a file (modeCreate without modeNoTruncate)
 // writes a replacement that takes the old file's place only at Close, so a
-// failed write leaves an existing file as it was; the destructor closes an
+// failed write leaves an existing file as it was (the error says so); the destructor closes an
 // open file, and discards such a replacement when Close was never reached.
 #pragma once
 
@@ -77,5 +77,8 @@ protected:
 
 private:
     [[noreturn]] void ThrowLastError(int error) const;
+    // Raises a failure of writing a created file, which tells what became of
+    // the file it was to replace.
+    [[noreturn]] void ThrowCreatedFileError(int error, int earlierFile) const;
     std::unique_ptr<platform::file::CreatedFile> m_pCreated;  // set while a created file is open
 };

@@ -39,6 +39,21 @@ bool IsNotARegularFile(int cause, LONG lOsError) { return cause == CFileExceptio
 
 constexpr char kNotARegularFileText[] = "%1 is not a regular file, so it cannot hold a picture.";
 
+// A write beyond the process's file-size limit fails with EFBIG, which the
+// system calls "File too large" and the cause table would call a full disk.
+constexpr char kBeyondSizeLimitText[] = "%1 could not be written: the file would be larger than this system allows.";
+
+// What became of the file a failed save was to replace.
+std::string EarlierFileText(int earlier)
+{
+    switch (earlier) {
+    case CFileException::earlierFileKept: return "The old file was kept as it was.";
+    case CFileException::earlierFileOverwritten:
+        return "The old file could not be kept: part of it was written over before the failure.";
+    default: return std::string();
+    }
+}
+
 }  // namespace
 
 CFileException::CFileException(int cause, LONG lOsError, LPCTSTR lpszArchiveName)
@@ -52,13 +67,19 @@ CString CFileException::GetErrorMessage() const
     if (m_bCreating && m_lOsError > 0)
         return CString(name + " could not be created: " + std::strerror(m_lOsError) + ".");
     const bool notARegularFile = IsNotARegularFile(m_cause, m_lOsError);
-    std::string text = notARegularFile ? kNotARegularFileText : CauseText(m_cause);
+    const bool beyondSizeLimit = m_lOsError == EFBIG;
+    std::string text = notARegularFile   ? kNotARegularFileText
+                       : beyondSizeLimit ? kBeyondSizeLimitText
+                                         : CauseText(m_cause);
     text.replace(text.find("%1"), 2, name);
-    if (m_lOsError > 0 && !notARegularFile) {
+    if (m_lOsError > 0 && !notARegularFile && !beyondSizeLimit) {
         text += "\n\n";
         text += std::strerror(m_lOsError);
         text += '.';
     }
+    const std::string earlier = EarlierFileText(m_nEarlierFile);
+    if (!earlier.empty())
+        text += "\n\n" + earlier;
     return CString(std::move(text));
 }
 

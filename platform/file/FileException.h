@@ -37,6 +37,10 @@ public:
     // Set when the failure was making a file that was not there: the text
     // then says that it could not be created, and the system's reason.
     BOOL m_bCreating = FALSE;
+    // What a failed save did to the file it was to replace, which the text
+    // then tells: nothing was there, it was kept, or part of it was written over.
+    enum EarlierFile { noEarlierFile, earlierFileKept, earlierFileOverwritten };
+    int m_nEarlierFile = noEarlierFile;
 
     // The text that names the file and the system's reason.
     BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext = nullptr) const;

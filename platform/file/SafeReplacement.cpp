@@ -1,6 +1,7 @@
 #include "platform/file/SafeReplacement.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,9 +9,9 @@
 #include <climits>
 #include <cstdlib>
 #include <filesystem>
-#include <vector>
 
 #include "platform/file/FileAttributes.h"
+#include "platform/file/InPlaceWrite.h"
 #include "platform/file/OpenWithoutBlocking.h"
 #include "platform/file/StaleTemporaries.h"
 #include "platform/file/TemporaryName.h"
@@ -21,7 +22,6 @@ namespace {
 constexpr mode_t kNewFileMode = 0666;         // less the umask or the folder's default ACL
 constexpr mode_t kPrivateMode = 0600;         // until the target's attributes are given
 constexpr std::size_t kDefaultNameMax = 255;  // where the file system does not say
-constexpr std::size_t kCopyChunk = 1 << 20;
 
 std::string FolderOf(const std::string& path)
 {
@@ -55,40 +55,6 @@ void SyncFolder(int folder)
         ::fsync(readable.Get());
 }
 
-int WriteAll(int fd, const char* bytes, std::size_t count)
-{
-    while (count > 0) {
-        const ssize_t put = ::write(fd, bytes, count);
-        if (put < 0 && errno == EINTR)
-            continue;
-        if (put < 0)
-            return errno;
-        if (put == 0)
-            return ENOSPC;
-        bytes += put;
-        count -= static_cast<std::size_t>(put);
-    }
-    return 0;
-}
-
-// Copies the whole of `from` (read from its start) to `to`.
-int CopyAll(int from, int to)
-{
-    std::vector<char> buffer(kCopyChunk);
-    for (off_t offset = 0;;) {
-        const ssize_t got = ::pread(from, buffer.data(), buffer.size(), offset);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return errno;
-        if (got == 0)
-            return 0;
-        if (const int error = WriteAll(to, buffer.data(), static_cast<std::size_t>(got)))
-            return error;
-        offset += got;
-    }
-}
-
 }  // namespace
 
 CreatedFile::~CreatedFile() { Discard(); }
@@ -96,6 +62,8 @@ CreatedFile::~CreatedFile() { Discard(); }
 int CreatedFile::Open(const std::string& path, bool readBack, CreatedFile& created)
 {
     created.Discard();
+    created.hadEarlier_ = false;
+    created.overwritten_ = false;
     const int access = readBack ? O_RDWR : O_WRONLY;
     struct stat target {};
     if (::stat(path.c_str(), &target) != 0) {
@@ -126,6 +94,7 @@ int CreatedFile::OpenBeside(const std::string& path, const struct stat* existing
     RemoveStaleTemporaries(folder_.Get(), names);
 
     const bool create = existing == nullptr;
+    hadEarlier_ = existing != nullptr;
     if (existing && existing->st_nlink > 1)
         return OpenInPlace(path, access, create);  // a replacement would part the names
     FileAttributes attributes;
@@ -145,7 +114,6 @@ int CreatedFile::OpenBeside(const std::string& path, const struct stat* existing
 int CreatedFile::OpenInPlace(const std::string& path, int access, bool create)
 {
     temporary_.Remove();
-    folder_.Reset();
     // An existing file is opened without O_CREAT, which a sticky folder may
     // refuse for a file of another user where writing it is allowed.
     struct stat info {};
@@ -153,19 +121,42 @@ int CreatedFile::OpenInPlace(const std::string& path, int access, bool create)
     const int error = OpenWithoutBlocking(path.c_str(), flags, FileKinds::FilesAndDevices, inPlace_, info);
     if (error != 0)
         return error;
-    if (S_ISREG(info.st_mode) && ::ftruncate(inPlace_.Get(), 0) != 0) {
-        const int truncateError = errno;
-        inPlace_.Reset();
-        return truncateError;
+    // A new file, or a device, has no old contents to keep: it is written directly.
+    if (create || !S_ISREG(info.st_mode)) {
+        hadEarlier_ = false;
+        return 0;
     }
+    // The old contents stay whole until the new ones are: those are held in
+    // memory, and only Commit, once it knows their length, writes them over.
+    hadEarlier_ = true;
+    const auto fail = [this](int failure) {
+        Discard();
+        return failure;
+    };
+    if (!folder_.IsOpen()) {
+        const std::string resolved = ResolvedPath(path);
+        folder_.Reset(::open(FolderOf(resolved).c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!folder_.IsOpen())
+            return fail(errno);
+        targetPath_ = resolved;
+        targetName_ = NameOf(resolved);
+    }
+    staged_.Reset(::memfd_create("quelmar-save", MFD_CLOEXEC));
+    if (!staged_.IsOpen())
+        return fail(errno);
     return 0;
 }
 
 int CreatedFile::Commit()
 {
     if (!IsReplacement()) {
+        const int error = staged_.IsOpen() ? WriteOverTarget(inPlace_.Get(), staged_.Get()) : 0;
+        staged_.Reset();
         folder_.Reset();
-        return inPlace_.Close();
+        const int closeError = inPlace_.Close();
+        // Behind a close that fails, the new bytes may stand in the file.
+        overwritten_ = overwritten_ || (!error && closeError);
+        return error ? error : closeError;
     }
     int error = ::fsync(temporary_.Fd()) == 0 ? 0 : errno;
     if (!error)
@@ -193,19 +184,34 @@ int CreatedFile::CopyIntoTarget()
     struct stat info {};
     UniqueFd target;
     int error = OpenWithoutBlocking(targetPath_.c_str(), O_WRONLY, FileKinds::FilesAndDevices, target, info);
-    if (!error && S_ISREG(info.st_mode) && ::ftruncate(target.Get(), 0) != 0)
-        error = errno;
+    // Only a regular file was replaced; anything else under the name now
+    // came meanwhile, and is not written to.
     if (!error)
-        error = CopyAll(temporary_.Fd(), target.Get());
-    if (!error && ::fsync(target.Get()) != 0)
-        error = errno;
+        error = S_ISREG(info.st_mode) ? WriteOverTarget(target.Get(), temporary_.Fd()) : ENXIO;
     const int closeError = target.Close();
+    overwritten_ = overwritten_ || (!error && closeError);
     return error ? error : closeError;
+}
+
+int CreatedFile::WriteOverTarget(int target, int source)
+{
+    const TemporaryName names(targetName_, NameMaxOf(folder_.Get()));
+    const InPlaceWrite written = WriteOver(target, source, folder_.Get(), names);
+    overwritten_ = written.overwritten;
+    return written.error;
+}
+
+CreatedFile::Earlier CreatedFile::EarlierFile() const
+{
+    if (!hadEarlier_)
+        return Earlier::None;
+    return overwritten_ ? Earlier::PartlyOverwritten : Earlier::Kept;
 }
 
 void CreatedFile::Discard()
 {
     temporary_.Remove();
+    staged_.Reset();
     folder_.Reset();
     inPlace_.Reset();
 }

@@ -6,6 +6,7 @@
 
 #include "platform/core/String.h"
 #include "platform/dialog/Unattended.h"
+#include "platform/file/FileSizeLimit.h"
 #include "platform/framework/App.h"
 #include "platform/framework/CommandLine.h"
 #include "platform/framework/QtWidgetState.h"
@@ -35,6 +36,7 @@ bool HasDisplay(int argc, char** argv)
 
 int AfxWinMain(int argc, char** argv)
 {
+    platform::file::FailWritesBeyondTheSizeLimit();
     CWinApp* app = AfxGetApp();
     if (!app) {
         std::fputs("quelmar: the program has no application object.\n", stderr);

@@ -18,6 +18,8 @@
 #include <vector>
 
 #include "SaveProbe.h"
+#include "platform/file/FileSizeLimit.h"
+#include "platform/seams/CannotReserveRoom.h"
 #include "platform/seams/NamedTemporaries.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/DialogAnswers.h"
@@ -41,8 +43,9 @@ struct Saver {
 // What the child's disk allows.
 enum class Disk {
     Roomy,
-    // Writes beyond a file size fail (RLIMIT_FSIZE with SIGXFSZ ignored),
-    // unless the test has mounted a small file system of its own.
+    // Writes beyond a file size fail (RLIMIT_FSIZE, and SIGXFSZ ignored as
+    // the program's start ignores it), unless the test has mounted a small
+    // file system of its own.
     LimitedBySize,
     // The first write beyond a file size kills the save (SIGXFSZ).
     KillsTheSave,
@@ -77,9 +80,15 @@ inline bool LimitFileSize(Disk disk, rlim_t bytes)
 {
     if (disk == Disk::Roomy)
         return true;
-    ::signal(SIGXFSZ, disk == Disk::KillsTheSave ? SIG_DFL : SIG_IGN);
+    // As a process started under the limit: the signal kills it unless the
+    // program's own start says otherwise.
+    ::signal(SIGXFSZ, SIG_DFL);
     const rlimit limit{bytes, bytes};
-    return ::setrlimit(RLIMIT_FSIZE, &limit) == 0;
+    if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+        return false;
+    if (disk == Disk::LimitedBySize)
+        platform::file::FailWritesBeyondTheSizeLimit();
+    return true;
 }
 
 constexpr char kMessageSeparator = '\x1e';
@@ -92,6 +101,7 @@ struct ChildSave {
     Disk disk = Disk::Roomy;
     rlim_t sizeLimit = 0;
     bool namedTemporaries = false;
+    bool cannotReserve = false;  // as on a file system without fallocate
 };
 
 struct ChildSaveResult {
@@ -104,6 +114,7 @@ inline ChildSaveResult SaveInChild(SaveProbe& view, const std::string& answer, c
 {
     const ChildResult child = RunInChild([&](bool& setUpFailed) {
         platform::seams::ScopedNamedTemporariesOnly namedTemporaries(how.namedTemporaries);
+        platform::seams::ScopedCannotReserveRoom cannotReserve(how.cannotReserve);
         if (!TakeOn(how.saver) || !LimitFileSize(how.disk, how.sizeLimit)) {
             setUpFailed = true;
             return std::string();

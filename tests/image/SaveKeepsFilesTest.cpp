@@ -66,7 +66,10 @@ struct Owned {
     mode_t mode;
 };
 
-enum class Target { File, FileWithAttributes, Fifo };
+enum class Target { File, FileWithAttributes, HardLinked, Fifo };
+
+// The target's second name, for a file with two hard links.
+constexpr char kOtherName[] = "the same picture.bmp";
 enum class Picture { Large, NegativeHeight };
 enum class Expect { Replaced, Kept };
 
@@ -82,7 +85,11 @@ struct SaveCase {
     bool namedTemporaries;  // as on a file system without unnamed files
     Picture picture;
     Expect expect;
-    std::string told;  // a text the last message holds; empty for no message but questions
+    std::vector<std::string> told;  // texts the last message holds; none for no message but questions
+    bool sizeLimitOnly = false;     // a disk limited by size is never a small disk of the test's own
+    bool cannotReserve = false;     // as on a file system without fallocate
+    std::size_t oldBytes = kOldFileBytes;
+    int pictureSide = kPictureSide;
 };
 
 void PrintTo(const SaveCase& c, std::ostream* out) { *out << c.name; }
@@ -99,7 +106,7 @@ const Owned kStickyFolder{kThirdUser, kThirdUser, 01777};
 SaveCase Row(std::string name, Owned folder, Owned file, Target target, Saver saver, Expect expect)
 {
     return {std::move(name),  "picture.bmp", "picture.bmp", folder,         file,   target,
-            std::move(saver), Disk::Roomy,   false,         Picture::Large, expect, ""};
+            std::move(saver), Disk::Roomy,   false,         Picture::Large, expect, {}};
 }
 
 std::vector<SaveCase> Cases()
@@ -136,10 +143,35 @@ std::vector<SaveCase> Cases()
         Row("a_save_killed_while_writing_a_named_temporary", kTestFolder, kTestFile, Target::File, kRoot, Expect::Kept),
         Row("a_full_disk", kTestFolder, kTestFile, Target::File, kRoot, Expect::Kept),
         Row("an_image_of_negative_height", kTestFolder, kTestFile, Target::File, kRoot, Expect::Kept),
+        // Files written in place: the new picture is whole and its room sure
+        // before any old byte changes, so a full disk costs no name its bytes.
+        Row("a_hard_linked_file_saved_by_root_on_a_full_disk", kTestFolder, kTestFile, Target::HardLinked, kRoot,
+            Expect::Kept),
+        Row("a_hard_linked_file_saved_by_its_owner_on_a_full_disk", {kSaver, kSaver, 0755}, {kSaver, kSaver, 0644},
+            Target::HardLinked, kOtherUser, Expect::Kept),
+        Row("a_group_shared_file_saved_by_a_member_on_a_full_disk", {kOwner, kSharedGroup, 0775},
+            {kOwner, kSharedGroup, 0660}, Target::File, kGroupMember, Expect::Kept),
+        Row("a_writable_file_of_another_user_in_a_sticky_folder_on_a_full_disk", kStickyFolder, {kOwner, kOwner, 0666},
+            Target::File, kOtherUser, Expect::Kept),
+        // The replacement fits beside the old file; the old file's room and
+        // the replacement's together do not.
+        Row("a_rename_that_the_sticky_folder_refuses_on_a_full_disk", kStickyFolder, {kOwner, kOwner, 0666},
+            Target::File, kRootWithoutFOwner, Expect::Kept),
+        // Where room cannot be reserved, a scratch file shows it first.
+        Row("a_hard_linked_file_where_room_cannot_be_reserved", kTestFolder, kTestFile, Target::HardLinked, kRoot,
+            Expect::Replaced),
+        Row("a_hard_linked_file_where_room_cannot_be_reserved_on_a_full_disk", kTestFolder, kTestFile,
+            Target::HardLinked, kRoot, Expect::Kept),
+        Row("a_group_shared_file_where_room_cannot_be_reserved_on_a_full_disk", {kOwner, kSharedGroup, 0775},
+            {kOwner, kSharedGroup, 0660}, Target::File, kGroupMember, Expect::Kept),
+        // A process started under a file-size limit survives the save and says why.
+        Row("a_file_size_limit", kTestFolder, kTestFile, Target::File, kRoot, Expect::Kept),
+        Row("a_hard_linked_file_under_a_file_size_limit", kTestFolder, kTestFile, Target::HardLinked, kRoot,
+            Expect::Kept),
     };
     for (SaveCase& c : cases) {
         if (c.target == Target::Fifo)
-            c.told = "not a regular file";
+            c.told = {"not a regular file"};
         if (c.name == "a_fifo_named_by_the_appended_extension")
             c.typed = "picture";
         if (c.name.starts_with("a_save_killed"))
@@ -148,11 +180,22 @@ std::vector<SaveCase> Cases()
             c.namedTemporaries = true;
         if (c.name == "a_full_disk" || c.name.ends_with("on_a_full_disk")) {
             c.disk = Disk::LimitedBySize;
-            c.told = c.saved;
+            c.told = {c.saved, "The old file was kept as it was."};
+        }
+        if (c.name.find("where_room_cannot_be_reserved") != std::string::npos)
+            c.cannotReserve = true;
+        if (c.name == "a_rename_that_the_sticky_folder_refuses_on_a_full_disk") {
+            c.oldBytes = 60 * 1024;
+            c.pictureSide = 160;  // 100 KiB
+        }
+        if (c.name.ends_with("file_size_limit")) {
+            c.disk = Disk::LimitedBySize;
+            c.sizeLimitOnly = true;
+            c.told = {c.saved, "the file would be larger than this system allows", "The old file was kept as it was."};
         }
         if (c.name == "an_image_of_negative_height") {
             c.picture = Picture::NegativeHeight;
-            c.told = c.saved;
+            c.told = {c.saved};
         }
     }
     // Any name the folder takes replaces safely: on a full disk the old file
@@ -168,7 +211,7 @@ std::vector<SaveCase> Cases()
                 c.saved = std::string(length - 4, 'n') + ".bmp";
                 c.disk = Disk::LimitedBySize;
                 c.namedTemporaries = named;
-                c.told = c.saved;
+                c.told = {c.saved, "The old file was kept as it was."};
                 cases.push_back(std::move(c));
             }
         }
@@ -239,9 +282,9 @@ private:
     std::string mounted_;
 };
 
-std::vector<unsigned char> OldBytes()
+std::vector<unsigned char> OldBytes(std::size_t size)
 {
-    std::vector<unsigned char> bytes(kOldFileBytes);
+    std::vector<unsigned char> bytes(size);
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<unsigned char>((i * 131 + 7) >> 3);
     return bytes;
@@ -287,10 +330,13 @@ protected:
         if (c.target == Target::Fifo) {
             EXPECT_EQ(::mkfifo(target.c_str(), 0644), 0);
         } else {
-            const std::vector<unsigned char> old = OldBytes();
+            const std::vector<unsigned char> old = OldBytes(c.oldBytes);
             WriteBytes(target, std::string(old.begin(), old.end()));
         }
         Own(target, c.file);
+        if (c.target == Target::HardLinked) {
+            EXPECT_EQ(::link(target.c_str(), (folder + "/" + kOtherName).c_str()), 0);
+        }
         if (c.target != Target::FileWithAttributes)
             return true;
         const std::string note = "kept with the file";
@@ -308,10 +354,11 @@ protected:
 TEST_P(SaveKeepsFiles, TheOldFileKeepsItsBytesOwnerGroupModeAndAttributesAndTheNextSaveWorks)
 {
     const SaveCase& c = GetParam();
-    ChildSave how{c.saver, c.disk, kFileSizeLimit, c.namedTemporaries};
+    ChildSave how{c.saver, c.disk, kFileSizeLimit, c.namedTemporaries, c.cannotReserve};
     // A file system of the test's own may keep no extended attributes
     // (tmpfs before Linux 6.6): a file that has them meets the size limit.
-    if (c.disk == Disk::LimitedBySize && c.target != Target::FileWithAttributes && disk.MountAt(folder))
+    if (c.disk == Disk::LimitedBySize && c.target != Target::FileWithAttributes && !c.sizeLimitOnly &&
+        disk.MountAt(folder))
         how.disk = Disk::Roomy;  // the disk itself is small
     Own(folder, c.folder);
     const std::string target = folder + "/" + c.saved;
@@ -323,7 +370,7 @@ TEST_P(SaveKeepsFiles, TheOldFileKeepsItsBytesOwnerGroupModeAndAttributesAndTheN
     if (c.picture == Picture::NegativeHeight) {
         view->m_dib.Create(10, -10);
     } else {
-        view->CapturePicture(kPictureSide, kPictureSide);
+        view->CapturePicture(c.pictureSide, c.pictureSide);
         picture = FileBytesOf(view->m_dib);
     }
 
@@ -339,19 +386,26 @@ TEST_P(SaveKeepsFiles, TheOldFileKeepsItsBytesOwnerGroupModeAndAttributesAndTheN
         EXPECT_TRUE(told.empty()) << told.front();
     } else {
         ASSERT_FALSE(told.empty()) << "no message";
-        EXPECT_NE(told.back().find(c.told), std::string::npos) << told.back();
+        for (const std::string& text : c.told)
+            EXPECT_NE(told.back().find(text), std::string::npos) << told.back();
     }
 
+    // Every name of the file holds what it is expected to.
+    std::vector<std::string> fileNames{c.saved};
+    if (c.target == Target::HardLinked)
+        fileNames.push_back(kOtherName);
+    std::sort(fileNames.begin(), fileNames.end());
     FileState expected = before;
     if (c.expect == Expect::Replaced)
         expected.bytes = picture;
-    EXPECT_EQ(StateOf(target), expected);
+    for (const std::string& name : fileNames)
+        EXPECT_EQ(StateOf(folder + "/" + name), expected) << name;
     // A save that died may leave one temporary where temporaries are named,
     // for the next save to remove.
     std::vector<std::string> names = NamesIn(folder);
-    if (c.disk == Disk::KillsTheSave && c.namedTemporaries && names.size() == 2)
+    if (c.disk == Disk::KillsTheSave && c.namedTemporaries && names.size() == fileNames.size() + 1)
         names.erase(names.begin());  // hidden, so sorted first
-    EXPECT_EQ(names, std::vector<std::string>{c.saved});
+    EXPECT_EQ(names, fileNames);
 
     // The next save, as the same user with room on the disk, works and
     // still keeps what the file carries.
@@ -360,7 +414,7 @@ TEST_P(SaveKeepsFiles, TheOldFileKeepsItsBytesOwnerGroupModeAndAttributesAndTheN
     const std::string next = c.target == Target::Fifo ? "after.bmp" : c.saved;
     const std::string typedNext = c.target == Target::Fifo ? next : c.typed;
     const ChildSaveResult second = SaveInChild(*view, folder + "/" + typedNext,
-                                               {c.saver, Disk::Roomy, 0, c.namedTemporaries});
+                                               {c.saver, Disk::Roomy, 0, c.namedTemporaries, c.cannotReserve});
     ASSERT_FALSE(second.setUpFailed);
     EXPECT_TRUE(second.exited);
     EXPECT_TRUE(Told(second.messages).empty()) << Told(second.messages).front();
@@ -368,9 +422,10 @@ TEST_P(SaveKeepsFiles, TheOldFileKeepsItsBytesOwnerGroupModeAndAttributesAndTheN
     EXPECT_EQ(saved.bytes, small);
     if (c.target != Target::Fifo) {
         expected.bytes = small;
-        EXPECT_EQ(saved, expected);
+        for (const std::string& name : fileNames)
+            EXPECT_EQ(StateOf(folder + "/" + name), expected) << name;
     }
-    std::vector<std::string> expectedNames{c.saved};
+    std::vector<std::string> expectedNames = fileNames;
     if (c.target == Target::Fifo)
         expectedNames.push_back(next);
     std::sort(expectedNames.begin(), expectedNames.end());

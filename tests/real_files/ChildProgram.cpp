@@ -1,10 +1,13 @@
 #include "tests/real_files/ChildProgram.h"
 
+#include <sys/resource.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <csignal>
 
 #include "tests/support/RealInput.h"
 
@@ -35,8 +38,16 @@ QString ExactTitle(const QString& title)
 }  // namespace
 
 ChildProgram::ChildProgram(const QString& folder, const QString& settingsFolder,
-                           const std::vector<std::pair<QString, QString>>& variables, const QStringList& arguments)
+                           const std::vector<std::pair<QString, QString>>& variables, const QStringList& arguments,
+                           unsigned long long fileSizeLimit)
 {
+    if (fileSizeLimit != 0) {
+        process_.setChildProcessModifier([fileSizeLimit] {
+            ::signal(SIGXFSZ, SIG_DFL);
+            const rlimit limit{fileSizeLimit, fileSizeLimit};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        });
+    }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsFolder);
     for (const auto& [name, value] : variables)

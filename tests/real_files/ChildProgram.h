@@ -16,9 +16,12 @@ namespace real_files {
 class ChildProgram {
 public:
     // Runs in `folder` with `settingsFolder` as its configuration folder,
-    // these variables set besides, and these arguments.
+    // these variables set besides, and these arguments; with a
+    // `fileSizeLimit` (bytes, 0 for none) it starts as under
+    // `prlimit --fsize`, SIGXFSZ at its default.
     ChildProgram(const QString& folder, const QString& settingsFolder,
-                 const std::vector<std::pair<QString, QString>>& variables = {}, const QStringList& arguments = {});
+                 const std::vector<std::pair<QString, QString>>& variables = {}, const QStringList& arguments = {},
+                 unsigned long long fileSizeLimit = 0);
     ~ChildProgram();
     ChildProgram(const ChildProgram&) = delete;
     ChildProgram& operator=(const ChildProgram&) = delete;
