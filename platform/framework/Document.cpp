@@ -5,6 +5,7 @@
 #include "platform/framework/DocTemplate.h"
 #include "platform/framework/DocumentFile.h"
 #include "platform/framework/Frame.h"
+#include "platform/framework/ReaderNames.h"
 #include "platform/framework/View.h"
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
@@ -25,6 +26,8 @@ CDocument::~CDocument()
 void CDocument::SetTitle(LPCTSTR lpszTitle)
 {
     m_strTitle = lpszTitle;
+    if (m_pView)
+        platform::NameViewForReaders(*m_pView);
     UpdateFrameCounts();
 }
 

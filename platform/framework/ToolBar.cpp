@@ -5,6 +5,7 @@
 
 #include "platform/framework/BarWidgets.h"
 #include "platform/framework/Frame.h"
+#include "platform/framework/ReaderNames.h"
 #include "platform/framework/ToolbarImages.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/resource/ResourceLoaders.h"
@@ -81,6 +82,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
         });
     }
     SetBarStyle(m_dwStyle);
+    platform::NameToolBarButtonsForReaders(*this);
     return TRUE;
 }
 

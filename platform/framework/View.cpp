@@ -4,6 +4,7 @@
 #include "platform/framework/CreateContext.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/Frame.h"
+#include "platform/framework/ReaderNames.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -34,6 +35,7 @@ int CView::OnCreate(LPCREATESTRUCT lpcs)
     auto* context = static_cast<CCreateContext*>(lpcs ? lpcs->lpCreateParams : nullptr);
     if (context && context->m_pCurrentDoc)
         context->m_pCurrentDoc->AddView(this);
+    platform::NameViewForReaders(*this);
     return 0;
 }
 
