@@ -1,6 +1,7 @@
 #include "platform/frame/FrameAccelerators.h"
 
 #include <QAction>
+#include <QShortcutEvent>
 #include <QWidget>
 
 #include "platform/framework/Frame.h"
@@ -39,6 +40,24 @@ std::optional<int> QtKeyForVirtualKey(std::uint16_t vk)
     }
 }
 
+// The menu items that name an accelerator's key hold it as their shortcut too,
+// for show; where Qt finds both for a key it calls it ambiguous and carries
+// out neither. The accelerator is the one that counts.
+class AmbiguityGoesToAccelerator : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut || !static_cast<QShortcutEvent*>(event)->isAmbiguous())
+            return false;
+        if (auto* action = qobject_cast<QAction*>(watched))
+            action->trigger();
+        return true;
+    }
+};
+
 }  // namespace
 
 std::optional<QKeySequence> KeySequenceFor(const res::Accelerator& accelerator)
@@ -65,6 +84,7 @@ std::optional<QKeySequence> KeySequenceFor(const res::Accelerator& accelerator)
 }
 
 FrameAccelerators::FrameAccelerators(QWidget* window, const std::vector<res::Accelerator>& table, CFrameWnd* frame)
+    : ambiguityFilter_(new AmbiguityGoesToAccelerator(window))
 {
     for (const res::Accelerator& entry : table) {
         const std::optional<QKeySequence> keys = KeySequenceFor(entry);
@@ -76,6 +96,7 @@ FrameAccelerators::FrameAccelerators(QWidget* window, const std::vector<res::Acc
         action->setData(static_cast<uint>(entry.command));
         const UINT command = entry.command;
         QObject::connect(action, &QAction::triggered, window, [frame, command] { frame->RunCommand(command); });
+        action->installEventFilter(ambiguityFilter_);
         window->addAction(action);
         actions_.push_back(action);
     }

@@ -10,6 +10,7 @@
 
 class CFrameWnd;
 class QAction;
+class QObject;
 class QWidget;
 
 namespace platform::res {
@@ -31,6 +32,8 @@ public:
     const std::vector<QAction*>& Actions() const { return actions_; }
 
 private:
+    // Owned by the window, as the actions are.
+    QObject* ambiguityFilter_;
     std::vector<QAction*> actions_;
 };
 

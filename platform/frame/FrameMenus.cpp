@@ -1,10 +1,13 @@
 #include "platform/frame/FrameMenus.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QEvent>
+#include <QKeySequence>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcutEvent>
 #include <algorithm>
 #include <functional>
 
@@ -40,10 +43,43 @@ private:
     std::function<bool()> menuOpen_;
 };
 
+// A menu item names its key (Ctrl+N) as its shortcut, so that Qt draws it in
+// the key column and a screen reader hears it as the item's shortcut rather
+// than as part of its name. The key itself is the frame's accelerator: the
+// item's shortcut is only for show, and never carries out the command. While
+// the menu bar has the keyboard (after Alt, or a menu closed with Escape) Qt
+// finds both for the key and calls them ambiguous; the key then goes to the
+// frame's accelerator, as when the frame has the keyboard.
+class ShortcutShownOnly : public QObject {
+public:
+    explicit ShortcutShownOnly(QWidget* window) : window_(window) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::Shortcut)
+            return false;
+        const auto* shortcut = static_cast<QShortcutEvent*>(event);
+        if (shortcut->isAmbiguous() && window_) {
+            for (QAction* accelerator : window_->actions()) {
+                if (accelerator->shortcut() == shortcut->key()) {
+                    accelerator->trigger();
+                    break;
+                }
+            }
+        }
+        return true;
+    }
+
+private:
+    QPointer<QWidget> window_;
+};
+
 }  // namespace
 
 FrameMenus::FrameMenus(QMainWindow* window, const res::MenuTemplate& menu, CFrameWnd* frame)
-    : frame_(frame), style_(new MenuStyle)
+    : frame_(frame), style_(new MenuStyle), shortcutsShownOnly_(std::make_unique<ShortcutShownOnly>(window)),
+      idleHook_(std::make_unique<QObject>())
 {
     QMenuBar* bar = window->menuBar();
     style_->setParent(bar);
@@ -66,6 +102,17 @@ FrameMenus::FrameMenus(QMainWindow* window, const res::MenuTemplate& menu, CFram
         }
     }
     AddMenuBarKey(window);
+    // A closed menu's items are read by screen readers too: they follow the
+    // commands' state at every idle moment, as the toolbar's buttons do, not
+    // only when their popup opens.
+    if (auto* dispatcher = QAbstractEventDispatcher::instance()) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, idleHook_.get(), [this] {
+            for (const QPointer<PromptingMenu>& popup : promptingPopups_) {
+                if (popup)
+                    UpdateItemStates(popup);
+            }
+        });
+    }
 }
 
 FrameMenus::~FrameMenus()
@@ -117,6 +164,7 @@ void FrameMenus::AddItems(QMenu* menu, const std::vector<res::MenuItem>& items)
         // The text after a tab is the key's name: Qt shows it in the
         // right-hand column; the keys themselves are the accelerators'.
         QAction* action = menu->addAction(QString::fromStdString(item.text));
+        ShowKeyAsShortcut(action);
         action->setData(static_cast<uint>(item.id));
         action->setEnabled(!item.IsGrayed());
         action->setStatusTip(QString::fromStdString(LoadCommandStrings(item.id).prompt));
@@ -125,6 +173,24 @@ void FrameMenus::AddItems(QMenu* menu, const std::vector<res::MenuItem>& items)
         commandActions_.push_back(action);
     }
     QObject::connect(menu, &QMenu::aboutToShow, menu, [this, menu] { UpdatePopup(menu); });
+}
+
+void FrameMenus::ShowKeyAsShortcut(QAction* action)
+{
+    const QString text = action->text();
+    const qsizetype tab = text.indexOf(QLatin1Char('\t'));
+    if (tab < 0)
+        return;
+    const QKeySequence key = QKeySequence::fromString(text.mid(tab + 1), QKeySequence::PortableText);
+    // A key name Qt cannot read stays in the text, where Qt still shows it.
+    if (key.isEmpty() || key[0].key() == Qt::Key_unknown)
+        return;
+    action->setText(text.left(tab));
+    action->setShortcut(key);
+    // Only while the popup has the keyboard, so that it never competes with
+    // the frame's accelerator for the key.
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->installEventFilter(shortcutsShownOnly_.get());
 }
 
 QAction* FrameMenus::FindAction(UINT nID) const
@@ -177,11 +243,23 @@ void FrameMenus::UpdatePopup(QMenu* menu)
             continue;
         if (std::find(recentFileActions_.begin(), recentFileActions_.end(), action) != recentFileActions_.end())
             continue;
-        const UINT id = action->data().toUInt();
-        if (id == ID_FILE_MRU_FILE1) {
+        if (action->data().toUInt() == ID_FILE_MRU_FILE1) {
             UpdateRecentFiles(menu, action);
-            continue;
+            break;
         }
+    }
+    UpdateItemStates(menu);
+}
+
+void FrameMenus::UpdateItemStates(QMenu* menu)
+{
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator() || action->menu())
+            continue;
+        const UINT id = action->data().toUInt();
+        // The recent files' entries and their placeholder are the list's.
+        if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE16)
+            continue;
         const CommandState state = frame_->QueryCommandState(id);
         action->setEnabled(state.enabled);
         action->setCheckable(state.checked);

@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <QString>
+#include <memory>
 #include <vector>
 
 #include "platform/core/Types.h"
@@ -34,6 +35,9 @@ public:
 
     // Brings a popup's items up to date, as just before it opens.
     void UpdatePopup(QMenu* menu);
+    // Enables and checks a popup's command items as their commands' state
+    // says; the recent-file entries stay as they are.
+    void UpdateItemStates(QMenu* menu);
     // The action of command nID (the first one), or null.
     QAction* FindAction(UINT nID) const;
     // The text of command nID's item as a name: no mnemonic, no key; empty
@@ -52,6 +56,7 @@ private:
     // The message pane shows the prompt of the item highlighted, greyed or not.
     void ShowPrompt(QAction* highlighted);
     void UpdateRecentFiles(QMenu* menu, QAction* placeholder);
+    void ShowKeyAsShortcut(QAction* action);
 
     CFrameWnd* frame_;
     QStyle* style_;
@@ -60,6 +65,9 @@ private:
     std::vector<QMenu*> popups_;
     std::vector<QAction*> commandActions_;
     std::vector<QAction*> recentFileActions_;
+    std::unique_ptr<QObject> shortcutsShownOnly_;
+    // The context of the idle-time update: it ends with the menus.
+    std::unique_ptr<QObject> idleHook_;
 };
 
 }  // namespace platform::frame
