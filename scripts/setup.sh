@@ -18,6 +18,7 @@ test_packages=(
   cups cups-client cups-bsd printer-driver-cups-pdf
   lintian desktop-file-utils appstream man-db groff-base
   clang-format clang-tidy
+  dbus-daemon at-spi2-core python3-pyatspi
 )
 
 wanted=("${build_packages[@]}")
