@@ -24,7 +24,8 @@
 namespace {
 
 using Size = std::pair<int, int>;
-constexpr Size kSizes[] = {{640, 480}, {1920, 1080}, {3840, 2160}};
+// A sweep of window sizes from a small window to a 4K screen.
+constexpr Size kSizes[] = {{320, 240}, {640, 480}, {1280, 720}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
 
 // The view's scene calls, callable on any current context.
 class ScenePainter : public CQuelmarView {

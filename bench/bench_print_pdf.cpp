@@ -1,17 +1,27 @@
 // One printed page to the PDF-file printer at 600 dpi, from a captured window
-// picture of 1920 × 1080, against a floor measured in the same run: deflating
-// the picture's bytes once and writing them to a file, which is the least any
-// PDF that carries the picture losslessly must do. Reports the page's time
-// over the floor's as "ratio", and the PDF's size against the picture's bytes.
+// picture, against a floor measured in the same run: Qt's own drawing of the
+// same page on a QPrinter of the same settings (the four captions, and the
+// same picture drawn into the three rectangles with QPainter::drawImage,
+// losslessly as the page's are), which is what a plain Qt program pays for
+// it. Reports the page's time over the floor's as "ratio" and per embedded
+// image as "ratio_per_image", the images each PDF embeds, their sizes, and
+// the memory each took at its peak beyond what the process held before it.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 #include "platform/print/PrinterChoice.h"
 #include "view/QuelmarView.h"
@@ -38,11 +48,84 @@ public:
     const CDibImage& Picture() const { return m_dib; }
 };
 
+// The picture as a plain Qt program holds it: an upright opaque image.
+QImage UprightPicture(const CDibImage& dib, int width, int height)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    const auto* rows = static_cast<const std::uint32_t*>(dib.m_pBits);
+    for (int y = 0; y < height; ++y) {
+        const std::uint32_t* in = rows + static_cast<std::size_t>(height - 1 - y) * width;
+        auto* out = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        for (int x = 0; x < width; ++x)
+            out[x] = in[x] | 0xFF000000u;
+    }
+    return image;
+}
+
+// The page of the printing branch, drawn by Qt alone: the same captions at
+// the same places in the same font and colours, the same three rectangles.
+void QtOwnPage(const QString& path, const QImage& picture)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    platform::print::ConfigurePdfFile(printer, path.toStdString());
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    QPainter painter(&printer);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPointSizeF(8.0);
+    painter.setFont(QFont(font, &printer));
+    painter.setRenderHint(QPainter::LosslessImageRendering, true);
+    const int ascent = painter.fontMetrics().ascent();
+    const auto caption = [&](int x, int y, const char* text, QColor colour) {
+        painter.setPen(colour);
+        painter.drawText(QPoint(x, y + ascent), QString::fromLatin1(text));
+    };
+    caption(450, 10, "", QColor(250, 10, 10));
+    caption(40, 80, "Large Size", QColor(128, 128, 255));
+    painter.drawImage(QRect(40, 160, 2400, 1800), picture);
+    caption(40, 1960, "Medium Size", QColor(128, 128, 255));
+    painter.drawImage(QRect(500, 2040, 1600, 1200), picture);
+    caption(40, 3260, "Orignal Size", QColor(128, 128, 255));
+    painter.drawImage(QRect(1000, 3400, picture.width(), picture.height()), picture);
+}
+
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from, Clock::time_point to)
 {
     return std::chrono::duration<double>(to - from).count();
+}
+
+// The kibibytes of a line of /proc/self/status ("VmRSS", "VmHWM").
+long StatusKib(const char* field)
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(field) + ":";
+    while (std::getline(status, line))
+        if (line.compare(0, prefix.size(), prefix) == 0)
+            return std::strtol(line.c_str() + prefix.size(), nullptr, 10);
+    return 0;
+}
+
+// Runs `step` and gives the most memory it held at once beyond what the
+// process held before it, in bytes: the peak resident size is reset first.
+template <typename Step> double PeakBytesOf(Step step)
+{
+    {
+        std::ofstream reset("/proc/self/clear_refs");
+        reset << "5";
+    }
+    const long before = StatusKib("VmRSS");
+    step();
+    return static_cast<double>(StatusKib("VmHWM") - before) * 1024.0;
+}
+
+int EmbeddedImages(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    return static_cast<int>(file.readAll().count("/Subtype /Image"));
 }
 
 void PageToPdf(benchmark::State& state)
@@ -51,7 +134,7 @@ void PageToPdf(benchmark::State& state)
     const int height = static_cast<int>(state.range(1));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("page.pdf"));
-    const QString floorFile = dir.filePath(QStringLiteral("floor.bin"));
+    const QString floorPdf = dir.filePath(QStringLiteral("floor.pdf"));
     platform::print::PrinterChoice choice;
     choice.kind = platform::print::PrinterChoice::Kind::PdfFile;
     choice.outputFile = pdf.toStdString();
@@ -60,32 +143,46 @@ void PageToPdf(benchmark::State& state)
 
     PictureView view;
     view.CapturePattern(width, height);
-    const QByteArray pictureBytes(static_cast<const char*>(view.Picture().m_pBits),
-                                  static_cast<qsizetype>(width) * height * 4);
+    const QImage picture = UprightPicture(view.Picture(), width, height);
 
-    double pageSeconds = 0, floorSeconds = 0;
+    double pageSeconds = 0, floorSeconds = 0, pagePeak = 0, floorPeak = 0;
     for (auto _ : state) {
-        const auto floorStart = Clock::now();
-        {
-            QFile file(floorFile);
-            file.open(QIODevice::WriteOnly);
-            file.write(qCompress(pictureBytes));
-        }
-        const auto pageStart = Clock::now();
-        view.SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
-        const auto pageEnd = Clock::now();
-        floorSeconds += Seconds(floorStart, pageStart);
+        Clock::time_point floorStart, floorEnd, pageStart, pageEnd;
+        floorPeak = std::max(floorPeak, PeakBytesOf([&] {
+                                 floorStart = Clock::now();
+                                 QtOwnPage(floorPdf, picture);
+                                 floorEnd = Clock::now();
+                             }));
+        pagePeak = std::max(pagePeak, PeakBytesOf([&] {
+                                pageStart = Clock::now();
+                                view.SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
+                                pageEnd = Clock::now();
+                            }));
+        floorSeconds += Seconds(floorStart, floorEnd);
         pageSeconds += Seconds(pageStart, pageEnd);
         state.SetIterationTime(Seconds(pageStart, pageEnd));
     }
-    const double pdfBytes = static_cast<double>(QFileInfo(pdf).size());
+    const double iterations = static_cast<double>(state.iterations());
     state.counters["ratio"] = floorSeconds > 0 ? pageSeconds / floorSeconds : 0;
-    state.counters["pdf_bytes"] = pdfBytes;
-    state.counters["picture_bytes"] = static_cast<double>(pictureBytes.size());
-    state.counters["pdf_per_picture_byte"] = pdfBytes / pictureBytes.size();
+    state.counters["page_ms"] = pageSeconds / iterations * 1e3;
+    state.counters["floor_ms"] = floorSeconds / iterations * 1e3;
+    state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(pdf).size());
+    state.counters["floor_pdf_bytes"] = static_cast<double>(QFileInfo(floorPdf).size());
+    const int images = EmbeddedImages(pdf);
+    const int floorImages = EmbeddedImages(floorPdf);
+    state.counters["images"] = images;
+    state.counters["floor_images"] = floorImages;
+    // The page must embed shrunk copies that Qt's own drawing does not (the
+    // picture shrunk by AND keeps its lines): its time per embedded image
+    // over the floor's.
+    state.counters["ratio_per_image"] = images > 0 && floorImages > 0 && floorSeconds > 0
+                                            ? (pageSeconds / images) / (floorSeconds / floorImages)
+                                            : 0;
+    state.counters["peak_mb"] = pagePeak / (1 << 20);
+    state.counters["floor_peak_mb"] = floorPeak / (1 << 20);
 }
 
-BENCHMARK(PageToPdf)->Args({1920, 1080})->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PageToPdf)->Args({1920, 1080})->Args({3840, 2160})->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

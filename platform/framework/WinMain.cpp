@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <QThreadPool>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +14,9 @@
 #include "platform/framework/Wnd.h"
 
 namespace {
+
+// How long a thread of Qt's global pool waits for more work before it ends.
+constexpr int kPooledThreadLifetimeMs = 2000;
 
 bool ArgumentsChoosePlatform(int argc, char** argv)
 {
@@ -65,6 +69,10 @@ int AfxWinMain(int argc, char** argv)
     }
 
     QApplication qtApp(argc, argv);
+    // Qt's painting of large areas (the toolbar, the frame) borrows threads
+    // from its global pool, which by default keeps them for half a minute
+    // after each paint; a window that is not being redrawn needs none.
+    QThreadPool::globalInstance()->setExpiryTimeout(kPooledThreadLifetimeMs);
     platform::KeepQtWidgetStateOutOfSettings();
     // On a platform with no screen nobody can answer a window: the program
     // must end its commands by itself.

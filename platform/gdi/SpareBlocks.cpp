@@ -30,6 +30,9 @@ constexpr std::size_t kSmallestKeptBlock = 1u << 20;
 constexpr std::size_t kScrubSlice = std::size_t{256} * 1024;
 constexpr auto kGiveWayPause = std::chrono::microseconds(100);
 
+// How long the scrubber waits for another block before it ends.
+constexpr auto kIdleLifetime = std::chrono::seconds(2);
+
 // Zeroes a whole window's worth of bytes on the caller, in bands as the row
 // loops run: the caller is waiting for the block.
 void ZeroInBands(void* data, std::size_t size)
@@ -101,8 +104,13 @@ public:
             return;
         }
         blocks_.push_back(Block{data, bytes, false});
-        if (!inForkedChild_ && !scrubber_.joinable())
+        if (!inForkedChild_ && !scrubberRunning_) {
+            // The one before ended when it had nothing left to do.
+            if (scrubber_.joinable())
+                scrubber_.join();
+            scrubberRunning_ = true;
             scrubber_ = std::thread([this] { Scrub(); });
+        }
         work_.notify_one();
     }
 
@@ -189,9 +197,15 @@ private:
     {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
-            work_.wait(lock, [this] { return closed_ || NextToZero() != blocks_.end(); });
-            if (closed_)
+            // With every kept block zeroed and none coming back for a while
+            // the window is idle: the scrubber ends, and the next freed
+            // block starts another.
+            const bool woken = work_.wait_for(lock, kIdleLifetime,
+                                              [this] { return closed_ || NextToZero() != blocks_.end(); });
+            if (closed_ || !woken) {
+                scrubberRunning_ = false;
                 return;
+            }
             const auto block = NextToZero();
             void* data = block->data;
             const std::size_t size = block->size;
@@ -225,6 +239,9 @@ private:
     // scrubber then stops clearing it and frees it.
     std::atomic<bool> droppedWhileScrubbed_{false};
     std::thread scrubber_;
+    // Whether the scrubber has not ended yet; a thread that has ended is
+    // joined before the next one starts.
+    bool scrubberRunning_ = false;
     bool inForkedChild_ = false;
     bool closed_ = false;
 };

@@ -9,7 +9,9 @@
 // comes back, giving way while a whole-window row loop runs (both would
 // share the memory bus). The next section of that size then starts from a
 // block that is already zero, and no picture stays in a freed block for
-// longer than it takes to clear it.
+// longer than it takes to clear it. The scrubber starts with the first freed
+// block it has to clear and ends when it has had none for a couple of
+// seconds, so an idle window holds no thread for it.
 //
 // At most two blocks are kept, all of one size: the paint frees the old
 // section just before it makes the new one, so one block is being zeroed

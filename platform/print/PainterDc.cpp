@@ -3,6 +3,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <cmath>
 #include <cstdlib>
@@ -103,11 +104,31 @@ BOOL PainterDc::TextOut(int x, int y, LPCTSTR text, int count)
     return TRUE;
 }
 
+bool PainterDc::HandsImagesToPdf() const
+{
+    const QPaintEngine* engine = painter_.paintEngine();
+    return engine && engine->type() == QPaintEngine::Pdf;
+}
+
 const QImage& PainterDc::ImageOf(const void* bits, const BITMAPINFO* info)
 {
     if (bits == imageBits_ && std::memcmp(&info->bmiHeader, &imageHeader_, sizeof imageHeader_) == 0)
         return image_;
     const gdi::PixelRows rows = gdi::DibRows(info, bits);
+    imageBits_ = bits;
+    imageHeader_ = info->bmiHeader;
+    if (colours_ == Colours::AsGiven && HandsImagesToPdf()) {
+        // A PDF takes an opaque image's colours and never reads its fourth
+        // byte: the DIB's own memory goes to it as it stands, rows in memory
+        // order, and is turned upright where it is drawn. The page holds no
+        // copy of the picture, and the printer embeds it once however often
+        // it is drawn.
+        imageInMemoryOrder_ = info->bmiHeader.biHeight > 0;
+        image_ = QImage(static_cast<const uchar*>(bits), rows.width, rows.height,
+                        static_cast<qsizetype>(rows.width) * 4, QImage::Format_RGB32);
+        return image_;
+    }
+    imageInMemoryOrder_ = false;
     QImage image(rows.width, rows.height, QImage::Format_RGB32);
     for (int y = 0; y < rows.height; ++y)
         gdi::CopyRow(reinterpret_cast<std::uint32_t*>(image.scanLine(y)), rows.Row(y), rows.width, rows.fourthByte,
@@ -123,8 +144,6 @@ const QImage& PainterDc::ImageOf(const void* bits, const BITMAPINFO* info)
         }
     }
     image_ = image;
-    imageBits_ = bits;
-    imageHeader_ = info->bmiHeader;
     return image_;
 }
 
@@ -142,6 +161,8 @@ int PainterDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight
         destWidth == 0 || destHeight == 0 || srcWidth == 0 || srcHeight == 0)
         return 0;
     const QImage& image = ImageOf(bits, info);
+    // The picture's own rows, top row first, whichever way the image holds them.
+    const gdi::PixelRows pictureRows = imageInMemoryOrder_ ? gdi::DibRows(info, bits) : RowsOf(image);
     // A bottom-up DIB counts its source rows from the bottom of the picture.
     const int sourceTop = info->bmiHeader.biHeight > 0 ? image.height() - ySrc - srcHeight : ySrc;
     const QRect source = QRect(xSrc, sourceTop, srcWidth, srcHeight).normalized();
@@ -161,7 +182,7 @@ int PainterDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight
     if (kept != source.size() || mirrorX || mirrorY) {
         picture = QImage(kept, QImage::Format_RGB32);
         picture.fill(Qt::white);
-        const gdi::PixelRows from = RowsOf(image);
+        const gdi::PixelRows& from = pictureRows;
         const gdi::PixelRows to = RowsOf(picture);
         gdi::Stretch(to,
                      {mirrorX ? kept.width() : 0, mirrorY ? kept.height() : 0, mirrorX ? -kept.width() : kept.width(),
@@ -172,10 +193,18 @@ int PainterDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // The pixels go to the printer as they are, not as a lossy JPEG.
     painter_.setRenderHint(QPainter::LosslessImageRendering, true);
-    if (picture.isNull())
-        painter_.drawImage(target, image, source);
-    else
+    if (!picture.isNull()) {
         painter_.drawImage(target, picture);
+    } else if (imageInMemoryOrder_) {
+        // Bottom row first: drawn upside down into the target turned over.
+        painter_.translate(0, 2 * target.y() + target.height());
+        painter_.scale(1, -1);
+        const QRect fromBottom(source.x(), image.height() - source.y() - source.height(), source.width(),
+                               source.height());
+        painter_.drawImage(target, image, fromBottom);
+    } else {
+        painter_.drawImage(target, image, source);
+    }
     painter_.restore();
     return std::abs(srcHeight);
 }

@@ -34,7 +34,10 @@ public:
     platform::gdi::PixelStore* Pixels() override { return nullptr; }
 
 private:
+    // The pixels as an image the painter draws: the DIB's memory itself where
+    // the painter makes a PDF (rows in memory order), else an upright copy.
     const QImage& ImageOf(const void* bits, const BITMAPINFO* info);
+    bool HandsImagesToPdf() const;
     // The size in shown pixels of a rectangle in the painter's coordinates.
     QSize ShownSize(const QRect& rectangle) const;
 
@@ -47,6 +50,9 @@ private:
     const void* imageBits_ = nullptr;
     BITMAPINFOHEADER imageHeader_{};
     QImage image_;
+    // Whether image_ holds a bottom-up DIB's rows as they lie in memory,
+    // bottom row first.
+    bool imageInMemoryOrder_ = false;
 };
 
 // The printer's attributes for a DC that draws elsewhere (the preview): text

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include "platform/print/PrinterChoice.h"
 #include "tests/support/PageView.h"
@@ -174,6 +175,47 @@ TEST_P(PdfPage, ShowsCaptionsAndPicturesInPrinterPixels)
         EXPECT_TRUE(Near(raster->At(p.left + 3 * qx, p.top + 3 * qy), kBottomRight));
     }
 }
+
+// A picture larger than a place on one axis is shrunk to it on that axis
+// alone, so that its lines stay whole; every place it fits in draws the
+// picture itself, which the file holds once.
+struct EmbeddingCase {
+    const char* name;
+    int width, height;
+    // What the large, medium and unscaled places draw, in pixels.
+    int drawn[3][2];
+    int distinctImages;
+};
+
+const EmbeddingCase kEmbeddingCases[] = {
+    {"wider_than_the_medium_place", 1920, 1080, {{1920, 1080}, {1600, 1080}, {1920, 1080}}, 2},
+    {"taller_than_the_medium_place", 1000, 1300, {{1000, 1300}, {1000, 1200}, {1000, 1300}}, 2},
+    {"wider_than_the_large_place", 2600, 1000, {{2400, 1000}, {1600, 1000}, {2600, 1000}}, 3},
+};
+
+class PdfEmbedding : public ::testing::TestWithParam<EmbeddingCase> {};
+
+TEST_P(PdfEmbedding, ShrinksOnlyAlongAnAxisWhereThePlaceIsSmallerAndEmbedsEachImageOnce)
+{
+    const EmbeddingCase& c = GetParam();
+    PrintScratch scratch;
+    PageView view;
+    view.CaptureQuarters(c.width, c.height);
+    const std::string pdf = PrintedPage(scratch, view);
+
+    const std::vector<ImagePlacement> placements = ImagePlacements(pdf);
+    ASSERT_EQ(placements.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(placements[i].width, c.drawn[i][0]) << "place " << i;
+        EXPECT_EQ(placements[i].height, c.drawn[i][1]) << "place " << i;
+    }
+    std::vector<std::string> objects = ImagesDrawn(pdf);
+    std::sort(objects.begin(), objects.end());
+    EXPECT_EQ(std::unique(objects.begin(), objects.end()) - objects.begin(), c.distinctImages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PdfEmbedding, ::testing::ValuesIn(kEmbeddingCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PdfPage, ::testing::ValuesIn(kPdfCases),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -113,12 +113,12 @@ std::vector<ImagePlacement> ImagePlacements(const std::string& pdf)
     if (!output)
         return placements;
     // Two heading lines, then one line per image drawn; the width is column
-    // 4, the pixels per inch across column 13.
+    // 4, the height column 5, the pixels per inch across column 13.
     const QList<QByteArray> lines = output->split('\n');
     for (qsizetype i = 2; i < lines.size(); ++i) {
         const QList<QByteArray> columns = lines[i].simplified().split(' ');
         if (columns.size() > 12)
-            placements.push_back({columns[3].toInt(), columns[12].toInt()});
+            placements.push_back({columns[3].toInt(), columns[12].toInt(), columns[4].toInt()});
     }
     return placements;
 }

@@ -35,11 +35,12 @@ std::string PageSizeLine(const std::string& pdf);
 // as "encoding object".
 std::vector<std::string> ImagesDrawn(const std::string& pdf);
 
-// Each image the file draws: its width in pixels and how many of them it
-// puts in an inch across, as pdfimages lists them.
+// Each image the file draws: its width and height in pixels and how many of
+// them it puts in an inch across, as pdfimages lists them.
 struct ImagePlacement {
     int width = 0;
     int pixelsPerInch = 0;
+    int height = 0;
 };
 std::vector<ImagePlacement> ImagePlacements(const std::string& pdf);
 
