@@ -21,7 +21,7 @@ export QT_QPA_PLATFORM=xcb
 session=$(mktemp -d)
 # shellcheck source=../support/own-surroundings.sh
 source "$(dirname "$0")/../support/own-surroundings.sh"
-own_surroundings "$session/surroundings"
+own_surroundings "$session"
 server=""
 wm=""
 cleanup() {

@@ -46,8 +46,8 @@ TEST(OwnSurroundingsReport, WhatTheProcessSees)
     const bool homeEmpty = std::filesystem::is_empty(Variable("HOME"));
     std::string report;
     for (const char* name : {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME",
-                             "XDG_RUNTIME_DIR", "CUPS_SERVER", "CUPS_SERVERROOT", "LPDEST", "PRINTER", "LANG", "LC_ALL",
-                             "QT_SCALE_FACTOR", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
+                             "XDG_RUNTIME_DIR", "TMPDIR", "CUPS_SERVER", "CUPS_SERVERROOT", "LPDEST", "PRINTER", "LANG",
+                             "LC_ALL", "QT_SCALE_FACTOR", "QT_QPA_PLATFORM", "DBUS_SESSION_BUS_ADDRESS"})
         report += std::string(name) + "=" + Variable(name) + "\n";
     report += std::string("default printer=") + (defaultPrinter ? defaultPrinter : "(none)") + "\n";
     report += "printers=" + std::to_string(count) + "\n";
@@ -65,6 +65,7 @@ protected:
     void SetUp() override
     {
         std::filesystem::create_directories(UserHome() + "/.cups");
+        std::filesystem::create_directories(scratch_ / "user-tmp");
         std::filesystem::create_directories(scratch_ / "machine-cups");
         quelmar_test::WriteBytes(UserHome() + "/.cups/lpoptions", "Default PDF\n");
         quelmar_test::WriteBytes(UserHome() + "/.cups/client.conf", "ServerName /run/cups/cups.sock\n");
@@ -85,6 +86,7 @@ protected:
         set("HOME", UserHome());
         set("XDG_CONFIG_HOME", UserHome() + "/.config");
         set("XDG_RUNTIME_DIR", UserHome() + "/runtime");
+        set("TMPDIR", scratch_ / "user-tmp");
         set("CUPS_SERVER", "/run/cups/cups.sock");
         set("CUPS_SERVERROOT", scratch_ / "machine-cups");
         set("LPDEST", "PDF");
@@ -160,7 +162,8 @@ TEST_F(OwnSurroundings, NothingOfTheUsersOrTheMachinesPrintersReachesATest)
     EXPECT_EQ(seen.at("LC_ALL"), "(unset)");
     EXPECT_EQ(seen.at("QT_SCALE_FACTOR"), "(unset)");
     EXPECT_EQ(seen.at("QT_QPA_PLATFORM"), "offscreen");
-    EXPECT_EQ(seen.at("DBUS_SESSION_BUS_ADDRESS").find(UserHome()), std::string::npos);
+    EXPECT_EQ(seen.at("DBUS_SESSION_BUS_ADDRESS").rfind("unix:path=" + root.string() + "/", 0), 0u)
+        << seen.at("DBUS_SESSION_BUS_ADDRESS");
 
     process_.closeWriteChannel();
     ASSERT_TRUE(process_.waitForFinished(kProcessMilliseconds));

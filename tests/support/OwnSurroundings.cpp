@@ -116,7 +116,9 @@ int StartWatcher(const std::filesystem::path& root)
 
 OwnSurroundings::OwnSurroundings()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "quelmar-surroundings-XXXXXX").string();
+    // A short name: a private print server's socket, whose path may hold
+    // 107 bytes, sits in a folder of the test's under it.
+    std::string pattern = (std::filesystem::temp_directory_path() / "quelmar-own-XXXXXX").string();
     if (!::mkdtemp(pattern.data()))
         throw std::system_error(errno, std::generic_category(), "no scratch surroundings in " + pattern);
     root_ = pattern;
@@ -124,6 +126,13 @@ OwnSurroundings::OwnSurroundings()
 
     DropInheritedSettings();
     constexpr auto kPrivate = std::filesystem::perms::owner_all;
+    // Everything the test makes goes with the surroundings, so a killed
+    // test leaves nothing either. The temporary folder is everyone's, as
+    // /tmp is: a print server's filters and another user's cases reach
+    // their folders in it, and nothing else of the surroundings.
+    std::filesystem::permissions(root_,
+                                 kPrivate | std::filesystem::perms::group_exec | std::filesystem::perms::others_exec);
+    Set("TMPDIR", MakeFolder(root_ / "tmp", std::filesystem::perms::all | std::filesystem::perms::sticky_bit));
     Set("HOME", MakeFolder(root_ / "home", kPrivate));
     Set("XDG_CONFIG_HOME", MakeFolder(root_ / "config", kPrivate));
     Set("XDG_DATA_HOME", MakeFolder(root_ / "data", kPrivate));

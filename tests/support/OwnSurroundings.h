@@ -1,12 +1,12 @@
 // The surroundings every test process runs in, made before anything in it
-// reads its environment: a home, XDG folders and CUPS client settings of its
-// own in one scratch folder, no printer of the machine's (CUPS asks a socket
-// that does not exist until a test starts its own server), and a fixed
-// language. Nothing of the user who started the tests, nor of the machine's
-// scheduler or its network printers, reaches a test: a default printer named
-// in the user's lpoptions or set on the machine would otherwise take the
-// place of the suites' own queues. The same list, for the shell-run checks,
-// is tests/support/own-surroundings.sh.
+// reads its environment: a home, XDG folders, CUPS client settings and a
+// temporary folder of its own in one scratch folder, no printer of the
+// machine's (CUPS asks a socket that does not exist until a test starts its
+// own server), and a fixed language. Nothing of the user who started the
+// tests, nor of the machine's scheduler or its network printers, reaches a
+// test: a default printer named in the user's lpoptions or set on the
+// machine would otherwise take the place of the suites' own queues. The same
+// list, for the shell-run checks, is tests/support/own-surroundings.sh.
 #pragma once
 
 #include <filesystem>
