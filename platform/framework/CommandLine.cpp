@@ -66,6 +66,10 @@ std::string UsageText(const std::string& programName)
            "  --version           show the version and end\n"
            "  --                  every argument after it is a file\n"
            "\n"
+           "PRINTER is a CUPS queue's name, or \"Print to File (PDF)\", the PDF-file\n"
+           "printer, which writes ~/Quelmar.pdf. A print server that cannot be reached\n"
+           "or does not answer within a few seconds ends the print with a message.\n"
+           "\n"
            "/p and /pt may also be written -p and -pt, in any case. Any other argument\n"
            "that starts with '/' is a path (/etc, /picture.qlm), never a switch.\n"
            "Qt's own options (for example -platform NAME) are accepted too.\n";

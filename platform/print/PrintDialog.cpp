@@ -15,6 +15,7 @@
 #include "platform/framework/WndWidget.h"
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PdfFileChooser.h"
+#include "platform/print/PrintServerCheck.h"
 #include "platform/print/PrinterChoice.h"
 
 namespace {
@@ -98,10 +99,28 @@ void CompleteByNamesOnly(QPrintDialog& dialog, platform::dialog::NameOnlyIconPro
 
 }  // namespace
 
-CPrintDialog::CPrintDialog(CWnd* pParentWnd)
-    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution)), m_pParentWnd(pParentWnd)
+namespace {
+
+// A printer is made on the system's default queue, which Qt asks of the
+// print server: the server is asked first, so that one that does not answer
+// is no longer asked (PrintServerCheck.h).
+std::unique_ptr<QPrinter> MakePrinter()
 {
+    platform::print::AwaitPrintServerAnswer();
+    return std::make_unique<QPrinter>(QPrinter::HighResolution);
 }
+
+// The PDF-file printer's name, in any case, as CUPS takes queue names: no
+// queue can have it, for a queue's name has no spaces.
+bool NamesPdfPrinter(const CString& name)
+{
+    return QString::fromStdString(name.Str())
+               .compare(QString::fromUtf8(platform::print::kPdfPrinterName), Qt::CaseInsensitive) == 0;
+}
+
+}  // namespace
+
+CPrintDialog::CPrintDialog(CWnd* pParentWnd) : m_printer(MakePrinter()), m_pParentWnd(pParentWnd) {}
 
 CPrintDialog::~CPrintDialog() = default;
 
@@ -129,8 +148,16 @@ int CPrintDialog::DoModal()
 BOOL CPrintDialog::GetDefaults(LPCTSTR lpszPrinterName)
 {
     using namespace platform::print;
-    if (lpszPrinterName && *lpszPrinterName)
+    if (lpszPrinterName && *lpszPrinterName) {
+        // Named, the PDF-file printer writes its default file.
+        if (NamesPdfPrinter(lpszPrinterName)) {
+            PrinterChoice pdf;
+            pdf.kind = PrinterChoice::Kind::PdfFile;
+            pdf.outputFile = DefaultPdfFile();
+            return ConfigurePrinter(*m_printer, pdf) ? TRUE : FALSE;
+        }
         return ConfigureQueue(*m_printer, lpszPrinterName) ? TRUE : FALSE;
+    }
     return ConfigurePrinter(*m_printer, ChosenPrinter()) ? TRUE : FALSE;
 }
 

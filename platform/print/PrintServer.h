@@ -1,6 +1,6 @@
-// The CUPS server that the system's print queues live on: where it is, and
-// whether it answers. A queue that cannot be found is either missing or on a
-// server that cannot be reached, and the user needs to know which.
+// The CUPS server that the system's print queues live on, in words for the
+// user: a queue that cannot be had is missing, or on a server that cannot be
+// reached or does not answer, and the user needs to know which.
 #pragma once
 
 #include <string>
@@ -11,13 +11,16 @@ namespace platform::print {
 // a host with its port.
 std::string PrintServerAddress();
 
-// True when a connection to the server can be made within a few seconds.
-bool PrintServerAnswers();
+// True when the server was found to take connections and not answer them.
+bool PrintServerIsSilent();
 
-// Why the queue `name` cannot be had, in words for the user.
+// Why the queue `name` cannot be had.
 std::string NoSuchPrinterMessage(const std::string& name);
 
-// Why no default queue can be had, in words for the user.
+// Why no default queue can be had.
 std::string NoDefaultPrinterMessage();
+
+// For a command that offers the server's queues while it does not answer.
+std::string QueuesLeftOutMessage();
 
 }  // namespace platform::print

@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "platform/print/PdfFileChooser.h"
+#include "platform/print/PrintServerCheck.h"
 
 namespace platform::print {
 
@@ -31,6 +32,9 @@ PrintSetupDialog::PrintSetupDialog(const PrinterChoice& current, QWidget* parent
       landscape_(new QRadioButton(QStringLiteral("Landscape"), this)), colour_(new QComboBox(this))
 {
     setWindowTitle(QStringLiteral("Print Setup"));
+    // The list is the print server's queues: a server that does not answer
+    // is found out first, and then not asked (PrintServerCheck.h).
+    AwaitPrintServerAnswer();
 
     const QString systemDefault = QPrinterInfo::defaultPrinterName();
     for (const QString& name : QPrinterInfo::availablePrinterNames())

@@ -18,6 +18,8 @@
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
 #include "platform/print/PrintServer.h"
+#include "platform/print/PrintServerFirst.h"
+#include "platform/print/PrinterChoice.h"
 
 namespace {
 
@@ -52,6 +54,16 @@ CString CommandLinePrinter()
     return app ? app->m_strCommandLinePrinter : CString();
 }
 
+// Why the printer in force cannot be had while the print server does not
+// answer: the queue Print Setup chose, or the server's default.
+std::string SilentServerMessage()
+{
+    const platform::print::PrinterChoice& choice = platform::print::ChosenPrinter();
+    if (choice.kind == platform::print::PrinterChoice::Kind::SystemPrinter)
+        return platform::print::NoSuchPrinterMessage(choice.printerName);
+    return platform::print::NoDefaultPrinterMessage();
+}
+
 }  // namespace
 
 BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
@@ -73,6 +85,12 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
             ReportFailure(*pInfo, platform::print::NoSuchPrinterMessage(named.Str()));
             return FALSE;
         }
+        // The print dialog could offer none of the server's queues either:
+        // the user is told why there is no printer instead.
+        if (platform::print::PrintServerIsSilent()) {
+            ReportFailure(*pInfo, SilentServerMessage());
+            return FALSE;
+        }
         // With nobody to pick a printer the print cannot go on.
         if (platform::dialog::NoOneCanAnswer()) {
             ReportFailure(*pInfo, platform::print::NoDefaultPrinterMessage());
@@ -81,6 +99,9 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
         // No printer is available without asking: the user picks one.
         return dialog.DoModal() == IDOK ? TRUE : FALSE;
     }
+    // The dialog offers what it can without the server: the user hears why.
+    if (platform::print::PrintServerIsSilent())
+        AfxMessageBox(platform::print::QueuesLeftOutMessage().c_str(), MB_ICONEXCLAMATION);
     // The dialog opens on the chosen or default printer, when there is one.
     dialog.GetDefaults();
     return dialog.DoModal() == IDOK ? TRUE : FALSE;
@@ -88,8 +109,14 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
 
 void CView::OnFilePrint()
 {
+    const bool direct = IsDirectPrint(*this);
+    // The printer and the print dialog ask the print server for its queues.
+    // A print without a dialog has no window to keep answering: its printer
+    // waits for the server's answer itself, a few seconds at most.
+    if (!direct && !platform::print::PrintServerAnsweredFor(*this, ID_FILE_PRINT))
+        return;
     CPrintInfo printInfo;
-    printInfo.m_bDirect = IsDirectPrint(*this) ? TRUE : FALSE;
+    printInfo.m_bDirect = direct ? TRUE : FALSE;
     if (!OnPreparePrinting(&printInfo)) {
         if (printInfo.m_bDirect && AfxGetApp() && AfxGetApp()->m_nExitCode == 0)
             AfxGetApp()->m_nExitCode = 1;

@@ -12,17 +12,24 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 
 #include "tests/command_line/ProgramRun.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/PdfFiles.h"
 #include "tests/support/RecentFilesInSettings.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/SilentPrintServer.h"
 
 namespace command_line_test {
 namespace {
 
 constexpr const char* kNoPrintServer = "/nonexistent/quelmar-command-line-tests/cups.sock";
+// A print from the command line on a print server that takes the connection
+// and never answers ends by itself within this, saying so.
+constexpr qint64 kSilentServerMilliseconds = 20000;
 
 class NoScreen : public ::testing::Test {
 protected:
@@ -30,9 +37,25 @@ protected:
     {
         QFile document(Path("picture.qlm"));
         ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(std::filesystem::create_directory(scratch_ / "home"));
     }
 
     QString Path(const char* name) const { return QString::fromStdString(scratch_ / name); }
+
+    // Where the PDF-file printer writes when no other file is given: the
+    // program is run with the scratch folder's home for the while.
+    std::string DefaultPdf() const { return scratch_ / "home/Quelmar.pdf"; }
+    struct ScratchHome {
+        explicit ScratchHome(const std::string& home) : was(std::getenv("HOME") ? std::getenv("HOME") : "")
+        {
+            setenv("HOME", home.c_str(), 1);
+        }
+        ~ScratchHome() { setenv("HOME", was.c_str(), 1); }
+        ScratchHome(const ScratchHome&) = delete;
+        ScratchHome& operator=(const ScratchHome&) = delete;
+        std::string was;
+    };
+    ScratchHome ProgramHome() const { return ScratchHome(scratch_ / "home"); }
 
     Ended Start(const QStringList& arguments, const QString& printServer = QString::fromUtf8(kNoPrintServer))
     {
@@ -195,6 +218,75 @@ TEST_F(NoScreen, ASettingsFileThatCannotBeKeptIsLeftAloneAndToldOnce)
         if (c.name == std::string("a 95 MiB file")) {
             EXPECT_EQ(Digest(settingsFile), oversizedDigest) << "the oversized file was written";
         }
+    }
+}
+
+struct PrintCase {
+    const char* name;
+    QStringList arguments;  // "FILE" stands for a document that exists
+    int status;
+    QStringList said;  // each of these is in what the program wrote
+    bool pdfWritten;   // the PDF-file printer's default file, with one page
+};
+
+void Check(const PrintCase& c, const Ended& run, const std::string& pdf)
+{
+    EXPECT_EQ(run.status, c.status) << c.name << ": " << run.errors.toStdString();
+    for (const QString& words : c.said)
+        EXPECT_TRUE(run.errors.contains(words))
+            << c.name << ": wanted \"" << words.toStdString() << "\", said: " << run.errors.toStdString();
+    EXPECT_EQ(std::filesystem::exists(pdf), c.pdfWritten) << c.name << ": " << run.errors.toStdString();
+    if (c.pdfWritten) {
+        EXPECT_EQ(print_test::PageCount(pdf), 1) << c.name;
+    }
+}
+
+// The PDF-file printer, named as Print Setup names it, prints on the command
+// line too, into its default file, with or without a print server.
+TEST_F(NoScreen, ThePdfFilePrinterPrintsByItsName)
+{
+    const ScratchHome home = ProgramHome();
+    const PrintCase cases[] = {
+        {"its name", {"/pt", "FILE", "Print to File (PDF)"}, 0, {}, true},
+        {"its name in another case", {"-PT", "FILE", "print to file (pdf)"}, 0, {}, true},
+        {"a name that is nearly its name", {"/pt", "FILE", "Print to File"}, 1, {"\"Print to File\""}, false},
+    };
+    for (const PrintCase& c : cases) {
+        std::filesystem::remove(DefaultPdf());
+        QStringList arguments = c.arguments;
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^FILE$")), Path("picture.qlm"));
+        const Ended run = Start(arguments);
+        ASSERT_TRUE(run.ended) << c.name << ": still waiting after " << kHangMilliseconds << " ms";
+        Check(c, run, DefaultPdf());
+    }
+}
+
+// A print server that takes the connection and never answers: the print
+// ends within its bound, names the server, and fails, unless the printer is
+// the PDF-file printer, which needs no server.
+TEST_F(NoScreen, APrintServerThatNeverAnswersEndsThePrintWithinItsBound)
+{
+    const ScratchHome home = ProgramHome();
+    const quelmar_test::SilentPrintServer server;
+    ASSERT_TRUE(server.Runs()) << server.Failure();
+    const QString silent =
+        QStringLiteral("the print server %1 does not answer").arg(QString::fromStdString(server.Address()));
+    const PrintCase cases[] = {
+        {"/p on the default printer", {"/p", "FILE"}, 1, {silent, "no default printer"}, false},
+        {"/pt on a queue", {"/pt", "FILE", "Office"}, 1, {silent, "\"Office\""}, false},
+        {"/pt on the PDF-file printer", {"/pt", "FILE", "Print to File (PDF)"}, 0, {}, true},
+    };
+    for (const PrintCase& c : cases) {
+        std::filesystem::remove(DefaultPdf());
+        const int connectionsBefore = server.Connections();
+        QStringList arguments = c.arguments;
+        arguments.replaceInStrings(QRegularExpression(QStringLiteral("^FILE$")), Path("picture.qlm"));
+        const Ended run = Start(arguments, QString::fromStdString(server.Address()));
+        ASSERT_TRUE(run.ended) << c.name << ": still waiting after " << kHangMilliseconds << " ms";
+        EXPECT_LT(run.milliseconds, kSilentServerMilliseconds) << c.name;
+        // The program did ask the server, and was kept waiting.
+        EXPECT_GT(server.Connections(), connectionsBefore) << c.name;
+        Check(c, run, DefaultPdf());
     }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The manual page renders without a warning, and it names every option that
-# --help lists, so the two cannot drift apart.
+# --help lists and every name it quotes, so the two cannot drift apart.
 #   cli-manual-page.sh QUELMAR
 set -uo pipefail
 quelmar=$1
@@ -34,6 +34,14 @@ for option in $options; do
     echo "the manual page does not name $option, which --help lists"; fail=1
   fi
 done
+# A name --help gives in double quotes (the PDF-file printer's) is the one
+# the page gives.
+while read -r name; do
+  [[ -z "$name" ]] && continue
+  if ! grep -qF -- "$name" <<<"$rendered"; then
+    echo "the manual page does not give the name $name, which --help gives"; fail=1
+  fi
+done < <(grep -o '"[^"]*"' <<<"$help")
 while read -r usage; do
   form=${usage#Usage: }
   if ! grep -qF -- "$form" <<<"$rendered"; then

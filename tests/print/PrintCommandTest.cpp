@@ -4,18 +4,23 @@
 // suite's process sees no system printers.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <cstdlib>
+#include <memory>
 #include <string>
 
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PrintInfo.h"
+#include "platform/seams/MessageBoxAnswers.h"
 #include "platform/seams/PrintDialogRuns.h"
+#include "tests/print/ScopedCupsServer.h"
 #include "tests/support/PageView.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/PrintScratch.h"
+#include "tests/support/SilentPrintServer.h"
 
 namespace print_test {
 namespace {
@@ -24,6 +29,13 @@ using platform::seams::ScopedDialogRunner;
 
 enum class Chosen { PdfFile, Nothing };
 enum class Answer { Print, Cancel };
+// The suite's print server that is not there, or one that takes the
+// connection and never answers.
+enum class Server { Absent, Silent };
+
+// A command on a server that never answers ends, or shows its message or
+// dialog, within this.
+constexpr qint64 kSilentServerMilliseconds = 10000;
 
 struct CommandCase {
     const char* name;
@@ -35,6 +47,11 @@ struct CommandCase {
     int dialogsShown;
     bool printed;
     int exitCode;
+    Server server = Server::Absent;
+    // Shown before the dialog: the server's printers are not offered.
+    int messagesShown = 0;
+    // On the error stream, after the server's address.
+    const char* said = "";
 };
 
 const CommandCase kCommandCases[] = {
@@ -46,6 +63,16 @@ const CommandCase kCommandCases[] = {
     {"direct_without_any_printer_cancelled", ID_FILE_PRINT_DIRECT, Chosen::Nothing, "", Answer::Cancel, 1, false, 1},
     {"direct_on_a_missing_named_printer_fails", ID_FILE_PRINT_DIRECT, Chosen::PdfFile, "NoSuchQueue", Answer::Print, 0,
      false, 1},
+    {"print_on_a_silent_server_says_so_and_asks", ID_FILE_PRINT, Chosen::PdfFile, "", Answer::Print, 1, true, 0,
+     Server::Silent, 1},
+    {"print_on_a_silent_server_cancelled", ID_FILE_PRINT, Chosen::Nothing, "", Answer::Cancel, 1, false, 0,
+     Server::Silent, 1},
+    {"direct_on_a_silent_server_prints_on_the_pdf_file_printer", ID_FILE_PRINT_DIRECT, Chosen::PdfFile, "",
+     Answer::Cancel, 0, true, 0, Server::Silent},
+    {"direct_on_a_silent_server_has_no_default_printer", ID_FILE_PRINT_DIRECT, Chosen::Nothing, "", Answer::Print, 0,
+     false, 1, Server::Silent, 0, " does not answer, so there is no default printer"},
+    {"direct_on_a_silent_server_cannot_use_the_named_printer", ID_FILE_PRINT_DIRECT, Chosen::PdfFile, "Office",
+     Answer::Print, 0, false, 1, Server::Silent, 0, " does not answer, so the printer \"Office\" cannot be used"},
 };
 
 class PrintCommand : public ::testing::TestWithParam<CommandCase> {};
@@ -60,6 +87,18 @@ TEST_P(PrintCommand, PrintsOnePageOrNothing)
     else
         platform::print::ChosenPrinter() = {};
     AfxGetApp()->m_strCommandLinePrinter = c.commandLinePrinter;
+    std::unique_ptr<quelmar_test::SilentPrintServer> silent;
+    std::unique_ptr<ScopedCupsServer> server;
+    if (c.server == Server::Silent) {
+        silent = std::make_unique<quelmar_test::SilentPrintServer>();
+        ASSERT_TRUE(silent->Runs()) << silent->Failure();
+        server = std::make_unique<ScopedCupsServer>(silent->Address(), scratch.Path("cups"));
+    }
+    std::vector<std::string> messages;
+    platform::seams::ScopedMessageBoxResponder answerMessages([&](const platform::seams::MessageBoxRequest& request) {
+        messages.push_back(request.text);
+        return IDOK;
+    });
 
     int dialogsShown = 0;
     ScopedDialogRunner runner([&](QDialog& dialog) {
@@ -78,10 +117,25 @@ TEST_P(PrintCommand, PrintsOnePageOrNothing)
     PageView view;
     view.CaptureQuarters(64, 48);
     ::testing::internal::CaptureStderr();
+    QElapsedTimer clock;
+    clock.start();
 
     view.SendMessage(WM_COMMAND, c.command, 0);
 
+    const qint64 took = clock.elapsed();
     const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(messages.size(), std::size_t(c.messagesShown));
+    if (silent) {
+        EXPECT_LT(took, kSilentServerMilliseconds);
+        // The server was asked, and kept the program waiting.
+        EXPECT_GT(silent->Connections(), 0);
+        const std::string server = "print server " + silent->Address();
+        for (const std::string& message : messages)
+            EXPECT_NE(message.find(server + " does not answer"), std::string::npos) << message;
+        if (*c.said) {
+            EXPECT_NE(errors.find("the " + server + c.said), std::string::npos) << errors;
+        }
+    }
     EXPECT_EQ(dialogsShown, c.dialogsShown);
     EXPECT_EQ(QFileInfo::exists(QString::fromStdString(pdf)), c.printed);
     EXPECT_EQ(view.pagesDrawn, c.printed ? 1 : 0);
@@ -91,7 +145,7 @@ TEST_P(PrintCommand, PrintsOnePageOrNothing)
     }
     EXPECT_EQ(AfxGetApp()->m_nExitCode, c.exitCode);
     // The suite has no print server: the message says so, and which.
-    if (*c.commandLinePrinter) {
+    if (*c.commandLinePrinter && !silent) {
         EXPECT_NE(errors.find(std::string("the printer \"") + c.commandLinePrinter + "\""), std::string::npos)
             << errors;
         const std::string server = std::getenv("CUPS_SERVER");
