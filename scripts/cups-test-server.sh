@@ -126,14 +126,29 @@ running() {
   [[ ${stat%% *} != Z ]]
 }
 
-# Stops the server in $1 once its owner $2 is gone, or ends when it was
-# stopped already.
+# Ends process $1: asked first, then made to.
+end_process() {
+  local pid=$1
+  if kill -TERM "$pid" 2>/dev/null; then
+    local deadline=$((SECONDS + kStopSeconds))
+    while running "$pid" && ((SECONDS < deadline)); do
+      sleep 0.1
+    done
+    kill -KILL "$pid" 2>/dev/null || true
+  fi
+}
+
+# Ends cupsd $2 and removes its instance $3 of the backend's settings once
+# the owner $1 is gone; ends by itself when cupsd was stopped. It keeps what
+# it needs itself: the server's folder may go with the owner's scratch
+# folders before the watcher sees the owner gone.
 watch() {
-  local dir=$1 owner=$2
-  while running "$owner" && [[ -f $dir/cupsd.pid ]]; do
+  local owner=$1 pid=$2 instance=$3
+  while running "$owner" && running "$pid"; do
     sleep "$kWatchSeconds"
   done
-  stop "$dir"
+  running "$pid" && end_process "$pid"
+  rm -f "/etc/cups/cups-pdf-$instance.conf"
 }
 
 start() {
@@ -157,9 +172,11 @@ start() {
   local pid=$!
   echo "$pid" >"$dir/cupsd.pid"
   local server=$socket
-  # Apart from the owner's processes, so that ending them ends it too, and
-  # with nothing of the caller's open, which would wait for it to close.
-  setsid bash "$0" watch "$dir" "$owner" </dev/null >/dev/null 2>&1 &
+  # Started from a subshell that ends at once, so that it is no descendant
+  # of the owner's even while this script runs, and ending the owner's
+  # process tree leaves it to do its work; with nothing of the caller's open,
+  # which would wait for it to close.
+  (setsid bash "$0" watch "$owner" "$pid" "$instance" </dev/null >/dev/null 2>&1 &)
   if ! wait_until_answering "$server" "$pid"; then
     stop "$dir"
     cannot_run "cupsd did not start: $(tail -n 5 "$dir/log/error_log" "$dir/log/cupsd.out" 2>/dev/null | tr '\n' ' ')"
@@ -177,13 +194,7 @@ stop() {
   if [[ -f $dir/cupsd.pid ]]; then
     local pid
     pid=$(cat "$dir/cupsd.pid")
-    if kill -TERM "$pid" 2>/dev/null; then
-      local deadline=$((SECONDS + kStopSeconds))
-      while running "$pid" && ((SECONDS < deadline)); do
-        sleep 0.1
-      done
-      kill -KILL "$pid" 2>/dev/null || true
-    fi
+    end_process "$pid"
     rm -f "$dir/cupsd.pid"
   fi
   if [[ -f $dir/cups-pdf-instance ]]; then
@@ -196,6 +207,6 @@ stop() {
 case $1 in
   start) start "$2" "${3:-}" "${4:-}" ;;
   stop) stop "$2" ;;
-  watch) [[ $# -eq 3 ]] || usage; watch "$2" "$3" ;;
+  watch) [[ $# -eq 4 ]] || usage; watch "$2" "$3" "$4" ;;
   *) usage ;;
 esac

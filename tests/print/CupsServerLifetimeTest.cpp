@@ -1,14 +1,18 @@
 // A private CUPS server does not outlive the process that started it: when
 // that process is killed (a test stopped on its timeout), never saying stop,
+// and its scratch folders, the server's among them, are removed as well,
 // the server is stopped all the same and the backend's settings it left in
 // /etc/cups are gone.
 #include <gtest/gtest.h>
+
+#include <signal.h>
 
 #include <QProcess>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
 #include <thread>
 
 #include "tests/support/Scratch.h"
@@ -52,7 +56,7 @@ template <typename Condition> bool WithinBound(Condition condition)
     return true;
 }
 
-TEST(CupsServerLifetime, EndsWithItsKilledOwner)
+TEST(CupsServerLifetime, EndsWithItsKilledOwnerAndItsFolderGone)
 {
     const quelmar_test::ScratchFolder folder;
     const std::string dir = folder / "server";
@@ -78,13 +82,18 @@ TEST(CupsServerLifetime, EndsWithItsKilledOwner)
     ASSERT_TRUE(Running(cupsd));
     ASSERT_TRUE(std::filesystem::exists(settings));
 
+    // The folder goes first, as the owner's scratch folders may go before
+    // the watcher sees the owner gone; a watcher that looked for the server
+    // in its folder would find none to stop.
+    std::error_code ignored;
+    std::filesystem::remove_all(dir, ignored);
     owner.kill();
     ASSERT_TRUE(owner.waitForFinished());
     EXPECT_TRUE(WithinBound([&] { return !Running(cupsd); })) << "cupsd " << cupsd << " outlived its owner";
     EXPECT_TRUE(WithinBound([&] { return !std::filesystem::exists(settings); })) << settings << " was left behind";
-    // Whatever the outcome, nothing of this test's stays running.
-    QProcess::execute(QStringLiteral("bash"),
-                      {QString::fromUtf8(kScript), QStringLiteral("stop"), QString::fromStdString(dir)});
+    // Whatever the outcome, nothing of this test's stays behind.
+    ::kill(std::stoi(cupsd), SIGKILL);
+    std::filesystem::remove(settings, ignored);
 }
 
 }  // namespace
