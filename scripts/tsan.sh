@@ -10,7 +10,11 @@ cd "$(dirname "$0")/.."
 bash scripts/setup.sh --tests
 suites=(gdi gl image view)
 flags="-fsanitize=thread -fno-omit-frame-pointer"
+# Line tables (-g1) are all that a report's stacks need, and compile faster
+# than full debug information.
+optimised="-O2 -g1 -DNDEBUG"
 cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQUELMAR_BUILD_BENCH=OFF \
+  -DCMAKE_C_FLAGS_RELWITHDEBINFO="$optimised" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="$optimised" \
   -DCMAKE_C_FLAGS="$flags" -DCMAKE_CXX_FLAGS="$flags" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=thread" -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=thread"
 cmake --build build-tsan --target "${suites[@]/#/test_}"
