@@ -12,8 +12,28 @@
 
 namespace platform::dialog {
 
-bool ConfirmChosenFile(const std::string& path, DWORD flags, bool openFile)
+std::string FilterExtension(const std::string& patterns)
 {
+    if (patterns.size() < 3 || patterns.compare(0, 2, "*.") != 0)
+        return std::string();
+    const std::string extension = patterns.substr(2);
+    if (extension.find_first_of("*?[;. ") != std::string::npos)
+        return std::string();
+    return extension;
+}
+
+bool ConfirmChosenFile(const std::string& path, DWORD flags, bool openFile, const std::string& filterExtension)
+{
+    // "pic" typed under "*.bmp" is saved as pic.bmp: the questions are about
+    // that file. An existing pic.bmp is left to the replace question of the
+    // one who adds the extension; no other question comes first.
+    if (!openFile && !filterExtension.empty() && !std::filesystem::path(path).has_extension()) {
+        const std::string written = path + "." + filterExtension;
+        struct stat st {};
+        if (::stat(written.c_str(), &st) == 0)
+            return true;
+        return ConfirmChosenFile(written, flags, openFile);
+    }
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
     const int lookupError = exists ? 0 : errno;

@@ -32,8 +32,9 @@ const seams::FileDialogResponder& Responder() { return seams::InForce<seams::Fil
 class PromptingFileDialog final : public QFileDialog {
 public:
     // The icons must outlive the dialog: its file model asks them until it ends.
-    PromptingFileDialog(QWidget* parent, DWORD flags, bool openFile, NameOnlyIconProvider& icons)
-        : QFileDialog(parent), flags_(flags), openFile_(openFile)
+    PromptingFileDialog(QWidget* parent, DWORD flags, bool openFile, std::vector<std::string> filterExtensions,
+                        NameOnlyIconProvider& icons)
+        : QFileDialog(parent), flags_(flags), openFile_(openFile), filterExtensions_(std::move(filterExtensions))
     {
         // Before the events that list the first folder are handled.
         setIconProvider(&icons);
@@ -43,7 +44,7 @@ public:
     {
         const QStringList files = selectedFiles();
         if (!files.isEmpty() && !QFileInfo(files.first()).isDir() &&
-            !ConfirmChosenFile(files.first().toStdString(), flags_, openFile_))
+            !ConfirmChosenFile(files.first().toStdString(), flags_, openFile_, SelectedFilterExtension()))
             return;
         QFileDialog::accept();
     }
@@ -58,8 +59,17 @@ protected:
     }
 
 private:
+    std::string SelectedFilterExtension() const
+    {
+        const qsizetype index = nameFilters().indexOf(selectedNameFilter());
+        return index >= 0 && static_cast<std::size_t>(index) < filterExtensions_.size()
+                   ? filterExtensions_[static_cast<std::size_t>(index)]
+                   : std::string();
+    }
+
     DWORD flags_;
     bool openFile_;
+    std::vector<std::string> filterExtensions_;  // one for each filter, as listed
     bool shownBefore_ = false;
 };
 
@@ -79,7 +89,10 @@ QString QtFilter(const std::pair<std::string, std::string>& filter)
 FileDialogAnswer ShowOnScreen(const FileDialogRequest& request, QWidget* parent)
 {
     NameOnlyIconProvider icons;
-    PromptingFileDialog dialog(parent, request.flags, request.openFile, icons);
+    std::vector<std::string> extensions;
+    for (const auto& filter : request.filters)
+        extensions.push_back(FilterExtension(filter.second));
+    PromptingFileDialog dialog(parent, request.flags, request.openFile, std::move(extensions), icons);
     // The framework's own questions replace Qt's; the desktop's native
     // dialog could not ask them.
     dialog.setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::DontConfirmOverwrite);
@@ -191,7 +204,10 @@ int CFileDialog::DoModal()
             return IDCANCEL;
         // A name in a folder that cannot be entered would be found in
         // whatever folder was current before: it is chosen again instead.
-        if ((!Responder() || ConfirmChosenFile(path.string(), request.flags, request.openFile)) &&
+        const std::size_t filter = m_ofn.nFilterIndex > 0 ? m_ofn.nFilterIndex - 1 : 0;
+        const std::string extension = filter < request.filters.size() ? FilterExtension(request.filters[filter].second)
+                                                                      : std::string();
+        if ((!Responder() || ConfirmChosenFile(path.string(), request.flags, request.openFile, extension)) &&
             ((m_ofn.Flags & OFN_NOCHANGEDIR) || EnterChosenFolder(path.parent_path().string()))) {
             chosen = path.string();
             break;

@@ -127,15 +127,16 @@ TEST_F(SaveCommand, AsksBeforeReplacingAFileThatOnlyTheAppendedExtensionNames)
         {
             const platform::seams::ScopedMessageBoxResponder boxes([&](const platform::seams::MessageBoxRequest& r) {
                 asked.push_back(r);
-                // "picture" itself does not exist: create it; then the real question.
-                return asked.size() == 1 ? IDYES : c.replaceAnswer;
+                return c.replaceAnswer;
             });
             Save(folder / "picture");
         }
-        ASSERT_EQ(asked.size(), 2u);
-        // Worded and answered as the dialog's own replace question, No the default.
-        EXPECT_EQ(asked[1].text, "picture.bmp exists already.\nDo you want to replace it?");
-        EXPECT_EQ(asked[1].type, static_cast<UINT>(MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2));
+        // "picture" typed under *.bmp stands for picture.bmp: no question
+        // about creating "picture" comes first, only the replace question,
+        // worded and answered as the dialog's own, No the default.
+        ASSERT_EQ(asked.size(), 1u);
+        EXPECT_EQ(asked[0].text, "picture.bmp exists already.\nDo you want to replace it?");
+        EXPECT_EQ(asked[0].type, static_cast<UINT>(MB_YESNO | MB_ICONEXCLAMATION | MB_DEFBUTTON2));
         EXPECT_EQ(ReadBytes(folder / "picture.bmp").size(), c.sizeAfter);
     }
 }

@@ -120,7 +120,7 @@ TEST_F(RealFiles, ASaveIntoAFolderThatCannotTakeItSaysWhyThenASaveElsewhereWorks
                           },
                       });
     ASSERT_EQ(said.size(), 2u);
-    EXPECT_EQ(said[0], "pic does not exist yet.\nDo you want to create it?");
+    EXPECT_EQ(said[0], "pic.bmp does not exist yet.\nDo you want to create it?");
     EXPECT_EQ(said[1], "/proc/pic.bmp could not be created: No such file or directory.");
     EXPECT_FALSE(fs::exists("/proc/pic.bmp"));
     EXPECT_EQ(fs::current_path(), "/proc") << "the dialog left the chosen folder current";
@@ -145,11 +145,12 @@ TEST_F(RealFiles, BothReplaceQuestionsAnswerNoToTheEnterKey)
     WriteBytes(folder / "picture.bmp", "old");
     struct Case {
         const char* typed;
-        int questionsBefore;  // "create it?" questions answered Yes first
+        bool dialogAsks;  // the dialog's own question, or the command's
     };
     // The dialog's own question about the name typed; the command's own about
-    // the name that only the appended extension makes.
-    for (const Case c : {Case{"picture.bmp", 0}, Case{"picture", 1}}) {
+    // the name that only the appended extension makes, with no question about
+    // the typed name before it (it stands for the file that exists).
+    for (const Case c : {Case{"picture.bmp", true}, Case{"picture", false}}) {
         SCOPED_TRACE(c.typed);
         std::vector<std::string> replace;
         std::vector<std::string> defaults;
@@ -157,16 +158,14 @@ TEST_F(RealFiles, BothReplaceQuestionsAnswerNoToTheEnterKey)
             ASSERT_TRUE(Type(QString::fromStdString(folder / c.typed)));
             ASSERT_TRUE(Key("Return"));
             // Answered No, the dialog's own question leaves it open.
-            if (c.questionsBefore == 0) {
+            if (c.dialogAsks) {
                 ASSERT_TRUE(Key("Escape"));
             }
         }};
-        for (int i = 0; i < c.questionsBefore; ++i)
-            steps.push_back([](QWidget&) { ASSERT_TRUE(Key("Return")); });
         steps.push_back([&](QWidget& question) {
             replace.push_back(BoxText(question));
             defaults.push_back(DefaultButtonText(question));
-            Screenshot(ShotPath(QStringLiteral("replace-%1.png").arg(c.questionsBefore)));
+            Screenshot(ShotPath(QStringLiteral("replace-%1.png").arg(c.dialogAsks ? 0 : 1)));
             ASSERT_TRUE(Key("Return"));
         });
         Command("ctrl+s", std::move(steps));
