@@ -35,6 +35,11 @@ public:
     // True once the window with the focus has exactly this title: keys sent
     // from then on reach it.
     bool HasFocus(const QString& title, int milliseconds = 10000);
+    // The same for a window other than `before` (from FocusedWindow): the
+    // next of two windows with one title, a question, then a message.
+    bool NextHasFocus(const QString& before, const QString& title, int milliseconds = 10000);
+    // The window with the focus now, as the X server names it.
+    static QString FocusedWindow();
     // Presses Escape until the window with this title has gone (a first
     // Escape may only close a completion list); false when it is still
     // there at the limit.
@@ -42,6 +47,11 @@ public:
     // Closes the frame as the window manager's close does, and waits for the
     // program to end; true when it ended by itself with status 0.
     bool Quits(int milliseconds = 10000);
+    // Waits until the program has done all it had to do: every thread of it
+    // waits for events, a lock or a timer, a few looks in a row. A thread
+    // stuck reading an entry (a FIFO, /proc/kmsg, a device) never rests;
+    // `busy` then says which thread is in which system call.
+    bool Rests(QString& busy, int milliseconds = 10000);
 
 private:
     bool FindWindow(const QString& title, bool wait, int milliseconds);

@@ -12,16 +12,17 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <chrono>
 
 #include "tests/real_files/ChildProgram.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/TestBound.h"
 
 namespace real_files {
 namespace {
 
 using real_input::Key;
-using real_input::Settle;
 using real_input::Type;
 
 // Where the PDF-file printer's file is typed: a file in the folder, so that
@@ -85,7 +86,17 @@ std::vector<std::pair<QString, QString>> WithoutPrintServer(const QString& scrat
     return {{QStringLiteral("CUPS_SERVER"), scratch + QStringLiteral("/no-print-server")}};
 }
 
-TEST(DialogsInAnyFolder, AnswerAtOnceAndTheSettingsFolderHoldsOnlyTheProgramsFile)
+// The program runs as a child here: its dialogs are its own, and each wait on
+// it has a limit; the bound ends a test that would run on all the same.
+class SettingsFolder : public ::testing::Test {
+    real_input::TestBound bound_;
+};
+// Twenty-five dialogs opened on folders one after the other: a bound of its own.
+class DialogsInAnyFolder : public ::testing::Test {
+    real_input::TestBound bound_{std::chrono::seconds(300)};
+};
+
+TEST_F(DialogsInAnyFolder, AnswerAtOnceAndTheSettingsFolderHoldsOnlyTheProgramsFile)
 {
     ASSERT_TRUE(real_input::WindowManagerRuns());
     const quelmar_test::ScratchFolder fifosFolder;
@@ -113,9 +124,10 @@ TEST(DialogsInAnyFolder, AnswerAtOnceAndTheSettingsFolderHoldsOnlyTheProgramsFil
             if (!c.typed.isEmpty()) {
                 ASSERT_TRUE(Type(c.typed));
             }
-            // Time for the folder to be listed and each entry's type found:
-            // where that reads an entry, the program stops here.
-            Settle(1500);
+            // The folder listed and each entry's type found: where that
+            // reads an entry, the program never comes to rest.
+            QString busy;
+            ASSERT_TRUE(program.Rests(busy)) << "the program does not come to rest: " << busy.toStdString();
             ASSERT_TRUE(program.ClosesOnEscape(dialog.title)) << "the dialog stopped answering";
             if (dialog.openedFrom) {
                 ASSERT_TRUE(program.ClosesOnEscape(dialog.openedFrom));
@@ -128,7 +140,7 @@ TEST(DialogsInAnyFolder, AnswerAtOnceAndTheSettingsFolderHoldsOnlyTheProgramsFil
     }
 }
 
-TEST(SettingsFolder, HoldsOnlyTheProgramsOwnFileAfterTheDialogsWereUsed)
+TEST_F(SettingsFolder, HoldsOnlyTheProgramsOwnFileAfterTheDialogsWereUsed)
 {
     ASSERT_TRUE(real_input::WindowManagerRuns());
     const quelmar_test::ScratchFolder folderFolder;

@@ -9,17 +9,22 @@
 #include "tests/real_files/ChildProgram.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Scratch.h"
+#include "tests/support/TestBound.h"
 
 namespace real_files {
 namespace {
 
 using real_input::Key;
-using real_input::Settle;
 using real_input::Type;
 
 constexpr unsigned long long kFileSizeLimit = 1'000'000;  // far less than a screen's picture
 
-TEST(FileSizeLimit, ASaveBeyondItIsReportedAndTheProgramLivesOn)
+// The program runs as a child: the bound ends a test that would run on.
+class FileSizeLimit : public ::testing::Test {
+    real_input::TestBound bound_;
+};
+
+TEST_F(FileSizeLimit, ASaveBeyondItIsReportedAndTheProgramLivesOn)
 {
     ASSERT_TRUE(real_input::WindowManagerRuns());
     const quelmar_test::ScratchFolder workFolder;
@@ -34,11 +39,11 @@ TEST(FileSizeLimit, ASaveBeyondItIsReportedAndTheProgramLivesOn)
     ASSERT_TRUE(Type("picture"));
     ASSERT_TRUE(Key("Return"));
     ASSERT_TRUE(program.HasFocus("Quelmar"));  // create it?
+    const QString question = ChildProgram::FocusedWindow();
     ASSERT_TRUE(Key("Return"));
     // The write goes beyond the limit: the error's message box, where the
     // signal once ended the program.
-    Settle(1000);
-    ASSERT_TRUE(program.HasFocus("Quelmar")) << "no message after the failed save";
+    ASSERT_TRUE(program.NextHasFocus(question, "Quelmar")) << "no message after the failed save";
     ASSERT_TRUE(Key("Return"));
     ASSERT_TRUE(program.Activate()) << "the program's window has gone";
     ASSERT_TRUE(program.Quits());

@@ -4,7 +4,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <algorithm>
+#include <memory>
 
+#include "tests/support/ModalWatch.h"
 #include "tests/support/RealInput.h"
 
 namespace real_files {
@@ -33,11 +35,16 @@ void ModalSteps::Poll()
     Step step = std::move(waiting_.front());
     waiting_.pop_front();
     ++running_;
+    // Held from now: a step that leaves its window open (a failed assertion
+    // returns from it halfway) fails the test by the window's title, and the
+    // window is closed instead of holding the test in its loop.
+    auto hold = std::make_shared<real_input::ModalHold>(modal);
     // The poll timer's own slot must end: Qt runs no timer's slot inside
     // itself, and a modal this step opens needs the poll to find it.
-    QTimer::singleShot(0, &poll_, [this, step = std::move(step), window = QPointer<QWidget>(modal)] {
+    QTimer::singleShot(0, &poll_, [this, step = std::move(step), window = QPointer<QWidget>(modal), hold]() mutable {
         if (window && real_input::WaitUntil([&window] { return !window || window->isActiveWindow(); }) && window)
             step(*window);
+        hold.reset();
         --running_;
     });
 }

@@ -3,7 +3,8 @@
 // A step runs in the modal's own event loop once the window has the focus,
 // so the real input it sends (through the X server) reaches that window; a
 // modal that opens inside a step gets the next step. A modal that no step is
-// left for is rejected and noted, so that a test never waits on it.
+// left for is rejected and noted, and one that its step left open fails the
+// test and is closed, so that a test never waits on it.
 #pragma once
 
 #include <QPointer>

@@ -2,18 +2,18 @@
 // their questions and the error message, all answered by real key presses
 // through the X server.
 #include <QApplication>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QImage>
 #include <QScreen>
 #include <QTreeView>
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <set>
 
 #include "platform/framework/WndWidget.h"
-#include "tests/real_files/HangLimit.h"
 #include "tests/real_files/ModalSteps.h"
 #include "tests/support/DesktopAppFixture.h"
 #include "tests/support/RealInput.h"
@@ -30,7 +30,6 @@ using quelmar_test::ScratchFolder;
 using quelmar_test::WriteBytes;
 using real_files::BoxText;
 using real_files::DefaultButtonText;
-using real_files::HangLimit;
 using real_files::ModalSteps;
 namespace fs = std::filesystem;
 
@@ -67,15 +66,43 @@ protected:
         ModalSteps modals(std::move(steps));
         ASSERT_TRUE(Activate());
         ASSERT_TRUE(Key(keys));
-        ASSERT_TRUE(WaitUntil([&modals] { return modals.Done(); }, 20000)) << keys;
+        // The command ran inside the key's handling, its modals too: a step
+        // still waiting now is one whose window never opened.
+        ASSERT_TRUE(WaitUntil([&modals] { return modals.Done(); })) << keys << ": a window it expected never opened";
         EXPECT_TRUE(modals.Unexpected().empty()) << modals.Unexpected().front().toStdString();
-        Settle();
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; })) << keys;
     }
 
     CurrentDirectoryGuard directory;
     ScratchFolder folder;
     CQuelmarView* view = nullptr;
 };
+
+// Waits until the file dialog lists its folder with these entries among the
+// rows, each with its type found (where reading an entry stops the program,
+// it stops before this holds).
+::testing::AssertionResult Lists(QFileDialog& dialog, const QStringList& names)
+{
+    auto* view = dialog.findChild<QTreeView*>("treeView");
+    auto* model = view ? qobject_cast<QFileSystemModel*>(view->model()) : nullptr;
+    if (!model)
+        return ::testing::AssertionFailure() << "the dialog has no listing of files";
+    QStringList missing;
+    const bool listed = WaitUntil([&] {
+        missing.clear();
+        const QModelIndex folder = view->rootIndex();
+        for (const QString& name : names) {
+            const QModelIndex entry = model->index(QDir(model->filePath(folder)).filePath(name));
+            if (!entry.isValid() || entry.parent() != folder || model->type(entry).isEmpty())
+                missing << name;
+        }
+        return missing.isEmpty();
+    });
+    if (listed)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "the dialog on " << model->filePath(view->rootIndex()).toStdString()
+                                         << " does not list " << missing.join(", ").toStdString();
+}
 
 // The decoded file holds the view's picture, and the picture is not blank.
 void ExpectThePicture(const std::string& path, const CDibImage& dib)
@@ -102,7 +129,6 @@ void ExpectThePicture(const std::string& path, const CDibImage& dib)
 
 TEST_F(RealFiles, ASaveIntoAFolderThatCannotTakeItSaysWhyThenASaveElsewhereWorks)
 {
-    const HangLimit limit("Saving into /proc, then elsewhere", std::chrono::seconds(120));
     std::vector<std::string> said;
     Command("ctrl+s", {
                           [](QWidget&) {
@@ -129,7 +155,9 @@ TEST_F(RealFiles, ASaveIntoAFolderThatCannotTakeItSaysWhyThenASaveElsewhereWorks
     const std::string good = folder / "good";
     Command("ctrl+s", {
                           [&](QWidget& dialog) {
-                              Settle(1500);
+                              auto* files = qobject_cast<QFileDialog*>(&dialog);
+                              ASSERT_NE(files, nullptr);
+                              ASSERT_TRUE(Lists(*files, {"self", "sys"}));
                               Screenshot(ShotPath("save-on-proc.png"));
                               ASSERT_TRUE(Type(QString::fromStdString(good)));
                               ASSERT_TRUE(Key("Return"));
@@ -141,7 +169,6 @@ TEST_F(RealFiles, ASaveIntoAFolderThatCannotTakeItSaysWhyThenASaveElsewhereWorks
 
 TEST_F(RealFiles, BothReplaceQuestionsAnswerNoToTheEnterKey)
 {
-    const HangLimit limit("The replace questions", std::chrono::seconds(120));
     WriteBytes(folder / "picture.bmp", "old");
     struct Case {
         const char* typed;
@@ -179,7 +206,6 @@ TEST_F(RealFiles, BothReplaceQuestionsAnswerNoToTheEnterKey)
 
 TEST_F(RealFiles, ALoopOfSymbolicLinksIsSaidAtOnceAndTheDialogStaysOpen)
 {
-    const HangLimit limit("Saving onto a loop of links", std::chrono::seconds(120));
     fs::create_symlink("loopb.bmp", folder / "loopa.bmp");
     fs::create_symlink("loopa.bmp", folder / "loopb.bmp");
     std::vector<std::string> said;
@@ -203,7 +229,6 @@ TEST_F(RealFiles, ALoopOfSymbolicLinksIsSaidAtOnceAndTheDialogStaysOpen)
 
 TEST_F(RealFiles, TheOpenAndSaveDialogsShowTheirColumnsWhole)
 {
-    const HangLimit limit("The column widths", std::chrono::seconds(120));
     WriteBytes(folder / "picture.bmp", std::string(55'345, 'x'));
     WriteBytes(folder / "notes.txt", std::string(1'234'567, 'x'));
     fs::create_directory(folder / "older pictures");
@@ -221,9 +246,17 @@ TEST_F(RealFiles, TheOpenAndSaveDialogsShowTheirColumnsWhole)
                     auto* view = dialog->findChild<QTreeView*>("treeView");
                     ASSERT_NE(view, nullptr);
                     ASSERT_TRUE(WaitUntil([view, c] { return view->model()->rowCount(view->rootIndex()) == c.rows; }));
-                    Settle(500);
-                    Screenshot(ShotPath(QStringLiteral("%1-dialog.png").arg(c.keys)));
                     const QHeaderView* header = view->header();
+                    // The columns are fitted once the folder is listed.
+                    WaitUntil([view, header] {
+                        for (int column = 0; column < 4; ++column) {
+                            if (static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column) >
+                                header->sectionSize(column))
+                                return false;
+                        }
+                        return header->length() <= view->viewport()->width();
+                    });
+                    Screenshot(ShotPath(QStringLiteral("%1-dialog.png").arg(c.keys)));
                     for (int column = 0; column < 4; ++column) {
                         EXPECT_LE(static_cast<QAbstractItemView*>(view)->sizeHintForColumn(column),
                                   header->sectionSize(column))

@@ -15,6 +15,7 @@
 #include "platform/framework/BarWidgets.h"
 #include "platform/framework/WndWidget.h"
 #include "tests/support/DesktopAppFixture.h"
+#include "tests/support/InputSync.h"
 #include "tests/support/RealInput.h"
 
 namespace app_test {
@@ -68,7 +69,7 @@ protected:
         // No menu stays open into the next case.
         for (int i = 0; i < 3 && QApplication::activePopupWidget(); ++i) {
             Key("Escape");
-            Settle(100);
+            WaitUntil([] { return QApplication::activePopupWidget() == nullptr; }, 1000);
         }
         DesktopAppFixture::TearDown();
     }
@@ -166,7 +167,6 @@ TEST_F(RealMenus, AltAndTheLetterOpenEachMenuAndTheArrowsWalkEveryItem)
                 ASSERT_TRUE(Key("Down"));
             }
             EXPECT_TRUE(Highlighted(menu, popup.items[i])) << popup.title << " item " << i;
-            Settle(50);
             looks.emplace_back();
             for (QAction* item : items)
                 looks.back().push_back(menu->grab(menu->actionGeometry(item)).toImage());
@@ -197,7 +197,7 @@ TEST_F(RealMenus, F10AndABareAltSelectTheMenuBar)
     for (const char* key : {"F10", "alt"}) {
         ASSERT_TRUE(Key(key));
         ASSERT_TRUE(WaitUntil([this] { return Bar()->activeAction() == Title(0); })) << key;
-        Settle(150);
+        // The key has been handled (Key returns only then): no menu opens after.
         EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << key << ": a menu opened";
         EXPECT_TRUE(Bar()->hasFocus()) << key;
         EXPECT_GT(Differing(Bar()->grab(file).toImage(), unselected), 0.2) << key << ": File does not look selected";
@@ -260,8 +260,8 @@ TEST_F(RealMenus, EnterOnAGreyedItemRunsNothing)
         ASSERT_TRUE(Key("Down"));
     ASSERT_TRUE(Highlighted(file, Menus()[0].items[7]));
     ASSERT_FALSE(file->activeAction()->isEnabled());
+    // Handled when Key returns: a dialog it opened would be open now.
     ASSERT_TRUE(Key("Return"));
-    Settle(300);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_NE(theApp.m_pMainWnd, nullptr);
     EXPECT_TRUE(theApp.GetRecentFiles().empty());
@@ -301,7 +301,8 @@ TEST_F(RealMenus, IndicatorTextsKeepClearOfTheirPaneBorders)
             statusBar->SetPaneText(lock.pane, lock.text);
         EXPECT_EQ(statusBar->GetPaneText(lock.pane).Str(), lock.text);
     }
-    Settle();
+    // The panes laid out for their texts.
+    ASSERT_TRUE(Synced());
 
     constexpr int kPadding = 3;
     for (const Lock& lock : locks) {

@@ -5,6 +5,7 @@
 // the server, with what the window manager then allows beside it. Openbox
 // lets no hint take the minimise and maximise buttons off a window typed as
 // a dialog, so what is checked is the request, not what openbox draws.
+#include <QApplication>
 #include <QDialog>
 #include <QProcess>
 #include <QStringList>
@@ -116,7 +117,8 @@ TEST_F(DialogFrames, EveryDialogAsksForATitleAndACloseButtonOnly)
         ASSERT_TRUE(c.open(Window()));
         ASSERT_TRUE(WaitUntil([&] { return answer.Answered(); }));
         EXPECT_EQ(answer.Title(), QLatin1String(c.title));
-        Settle(200);
+        // The frame has the keyboard again for the next dialog's keys.
+        ASSERT_TRUE(WaitUntil([this] { return !QApplication::activeModalWidget() && Window()->isActiveWindow(); }));
     }
 }
 
@@ -133,6 +135,8 @@ TEST_F(DialogFrames, AMessageBoxAsksForTheFrameOfADialog)
         });
         ASSERT_TRUE(Key(QStringLiteral("ctrl+a")) && Type(QStringLiteral("/proc/quelmar-frame.bmp")) &&
                     Key(QStringLiteral("Return")));
+        // Answered No, the question leaves the Save dialog open.
+        ASSERT_TRUE(Key(QStringLiteral("Escape")));
     });
     ASSERT_TRUE(Key(QStringLiteral("ctrl+s")));
     ASSERT_TRUE(WaitUntil([&] { return box && box->Answered(); }, 10000));
@@ -162,9 +166,9 @@ TEST_F(DialogFrames, AMessageBoxWithNoMainWindowAsksForTheFrameOfADialog)
         << "no message box showed";
     // Its type says it is a dialog, and nothing else of the program shows.
     EXPECT_TRUE(WindowProperty(window, QStringLiteral("_NET_WM_WINDOW_TYPE")).contains("_NET_WM_WINDOW_TYPE_DIALOG"));
-    Settle(300);
-    Screenshot(ScreenshotPath(QStringLiteral("dialog-frame-message-box-alone")));
+    // Once the window manager has taken it in (which ExpectDialogFrame waits for).
     ExpectDialogFrame(window);
+    Screenshot(ScreenshotPath(QStringLiteral("dialog-frame-message-box-alone")));
     program.kill();
     program.waitForFinished(5000);
 }

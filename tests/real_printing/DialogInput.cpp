@@ -15,6 +15,8 @@
 #include <QToolButton>
 #include <memory>
 
+#include "tests/support/InputSync.h"
+#include "tests/support/ModalWatch.h"
 #include "tests/support/RealInput.h"
 
 namespace real_printing {
@@ -53,13 +55,13 @@ void ModalAnswer::Poll()
     timer_.stop();
     answered_ = true;
     title_ = dialog->windowTitle();
+    // Where the answer leaves the dialog open, its end says so and closes it.
+    const real_input::ModalHold hold(dialog);
     // The window manager gives the new dialog the focus, as a person sees it.
     WaitUntil([&dialog] { return !dialog || dialog->isActiveWindow(); }, kActivationMilliseconds);
-    Settle(150);
+    Synced();
     if (dialog)
         answer_(*dialog);
-    if (dialog && dialog->isVisible())
-        dialog->reject();
 }
 
 bool ChooseMenuItem(QWidget* window, const QString& menu, UINT command)
@@ -86,7 +88,10 @@ bool ChooseMenuItem(QWidget* window, const QString& menu, UINT command)
         Screenshot(ScreenshotPath(QStringLiteral("menu-did-not-open")));
         return false;
     }
-    Settle(100);
+    if (!AwaitShown(items)) {
+        ADD_FAILURE() << "the menu " << menu.toStdString() << " did not show on the screen";
+        return false;
+    }
     QAction* item = ActionFor(items->actions(), command);
     return item && Click(OnScreen(items, items->actionGeometry(item).center()));
 }
@@ -109,12 +114,10 @@ bool ChooseInList(QComboBox* list, int index)
     if (!ClickOn(list))
         return false;
     QAbstractItemView* items = list->view();
-    if (!WaitUntil([items] { return items->isVisible(); }))
+    if (!WaitUntil([items] { return items->isVisible(); }) || !AwaitShown(items))
         return false;
-    Settle(150);
     const QModelIndex item = list->model()->index(index, list->modelColumn(), list->rootModelIndex());
     items->scrollTo(item);
-    Settle(50);
     if (!Click(OnScreen(items->viewport(), items->visualRect(item).center())))
         return false;
     return WaitUntil([list, items, index] { return list->currentIndex() == index && !items->isVisible(); });

@@ -20,8 +20,9 @@ namespace real_printing {
 // Answers the next modal dialog that shows and takes the focus (not the one
 // open already, which an answer made inside another answer's dialog would
 // find first): `answer` runs once, from inside the dialog's loop, and should
-// close the dialog as a person would. A dialog it leaves open is cancelled,
-// so that a failed answer cannot hang the test.
+// close the dialog as a person would. A dialog it leaves open (a failed
+// assertion returns from the answer halfway) fails the test by its title and
+// is closed, so that a failed answer cannot hang the test.
 class ModalAnswer {
 public:
     explicit ModalAnswer(std::function<void(QDialog&)> answer);

@@ -93,14 +93,13 @@ TEST_F(PreviewInput, ZoomsInTheFrameworksStepsWithButtonsGreyWhereTheyDoNotApply
         if (step.zoom == PreviewZoom::ActualSize) {
             EXPECT_NEAR(now, 1.0, 1e-3);
             // The grey button does nothing when clicked.
+            // The click has been handled when Click returns.
             ASSERT_TRUE(Click(CentreOf(Button(pane, Command::ZoomIn))));
-            Settle(300);
             EXPECT_EQ(pane->Zoom(), PreviewZoom::ActualSize);
         }
     }
     // Back at the whole page, the grey Zoom Out does nothing either.
     ASSERT_TRUE(Click(CentreOf(Button(pane, Command::ZoomOut))));
-    Settle(300);
     EXPECT_EQ(pane->Zoom(), PreviewZoom::WholePage);
     EXPECT_EQ(pane->Surface()->zoomMode(), QPrintPreviewWidget::FitInView);
 }

@@ -20,9 +20,11 @@
 #include "platform/print/PrinterChoice.h"
 #include "tests/real_printing/DialogInput.h"
 #include "tests/real_printing/PrivateCups.h"
+#include "tests/support/InputSync.h"
 #include "tests/support/PdfFiles.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Unavailable.h"
+#include "view/QuelmarView.h"
 
 namespace real_printing {
 
@@ -44,7 +46,9 @@ void PrintingDesktop::SetUp()
     platform::print::ChosenPrinter() = {};
     ASSERT_TRUE(StartApp());
     // The window is painted, so the page has a picture.
-    Settle(500);
+    auto* view = dynamic_cast<CQuelmarView*>(View());
+    ASSERT_NE(view, nullptr);
+    ASSERT_TRUE(WaitUntil([view] { return view->m_dib.m_pBits != nullptr; })) << "the view never painted";
 }
 
 void PrintingDesktop::TearDown()
@@ -144,8 +148,7 @@ bool PrintingDesktop::PreviewSettled(platform::print::PreviewPane* pane)
                       << pane->PagesDrawn() << " times, for " << pane->DrawnScale() << " where " << pane->ShownScale()
                       << " is shown";
     }
-    Settle(300);
-    return drawn;
+    return drawn && Synced();
 }
 
 std::optional<double> LargePictureDpi(const QString& pdf)

@@ -21,8 +21,11 @@
 #include "tests/print/ScopedCupsServer.h"
 #include "tests/real_printing/DialogInput.h"
 #include "tests/support/DesktopAppFixture.h"
+#include "tests/support/InputSync.h"
+#include "tests/support/ModalWatch.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/SilentPrintServer.h"
+#include "view/QuelmarView.h"
 
 namespace real_printing {
 namespace {
@@ -81,14 +84,13 @@ private:
                 shown.printers = printers->count();
         }
         shown_.push_back(shown);
+        // Held while it is answered; one left open is closed at the hold's end.
+        const ModalHold hold(modal);
         WaitUntil([&modal] { return !modal || modal->isActiveWindow(); }, 3000);
-        Settle(150);
+        Synced();
         Screenshot(ScreenshotPath(QStringLiteral("silent-server-%1").arg(shown_.size())));
-        if (modal && !(Key(key) && WaitUntil([&modal] { return !modal || !modal->isVisible(); })) && modal) {
+        if (modal && !(Key(key) && WaitUntil([&modal] { return !modal || !modal->isVisible(); })) && modal)
             ADD_FAILURE() << "a modal window did not close on " << key.toStdString();
-            if (auto* dialog = qobject_cast<QDialog*>(modal))
-                dialog->reject();
-        }
         answering_ = false;
     }
 
@@ -159,7 +161,9 @@ protected:
         ASSERT_TRUE(server_.Runs()) << server_.Failure();
         cups_ = std::make_unique<print_test::ScopedCupsServer>(server_.Address(), settings_.path().toStdString());
         ASSERT_TRUE(StartApp());
-        Settle(500);
+        auto* view = dynamic_cast<CQuelmarView*>(View());
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(WaitUntil([view] { return view->m_dib.m_pBits != nullptr; })) << "the view never painted";
     }
 
     void TearDown() override
@@ -254,7 +258,7 @@ TEST_P(SilentServerInput, EachCommandAnswersWithinItsBoundAndTheWindowMeanwhile)
         platform::print::PreviewPane* pane = Frame()->GetPreviewPane();
         ASSERT_NE(pane, nullptr);
         ASSERT_TRUE(WaitUntil([pane] { return pane->isVisible() && pane->PagesDrawn() > 0; }));
-        Settle(300);
+        ASSERT_TRUE(Synced());
         ASSERT_TRUE(Key(QStringLiteral("Escape")));
         EXPECT_TRUE(WaitUntil([this] { return !Frame()->IsInPreviewMode(); }));
     }

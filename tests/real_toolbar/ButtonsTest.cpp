@@ -3,10 +3,10 @@
 // and About open their dialogs, and the disabled Cut, Copy and Paste do
 // nothing. The program lives on after each.
 #include <QApplication>
-#include <QTimer>
 
 #include "platform/seams/CallTrace.h"
 #include "tests/real_toolbar/ToolbarFixture.h"
+#include "tests/support/ModalWatch.h"
 #include "tests/support/RealInput.h"
 
 namespace app_test {
@@ -16,28 +16,6 @@ using namespace real_input;
 
 class ToolbarButtons : public ToolbarFixture {
 protected:
-    void SetUp() override
-    {
-        ToolbarFixture::SetUp();
-        // Every modal window that opens is noted and closed again, once the
-        // window manager has given it the focus, as a person sees it: one
-        // closed before that can leave no window with the focus at all.
-        QObject::connect(&answer_, &QTimer::timeout, [this] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                if (opened_.empty() || opened_.back() != modal->windowTitle())
-                    opened_.push_back(modal->windowTitle());
-                if (modal->isActiveWindow())
-                    QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-            }
-        });
-        answer_.start(50);
-    }
-    void TearDown() override
-    {
-        answer_.stop();
-        ToolbarFixture::TearDown();
-    }
-
     // The button of a command: on the docked bar, or in the floating window.
     QWidget* ButtonFor(UINT id) const
     {
@@ -53,8 +31,8 @@ protected:
         return nullptr;
     }
 
-    QTimer answer_;
-    std::vector<QString> opened_;
+    // Every modal window that opens is noted and closed again.
+    real_input::AnswerEveryModal answer_;
 };
 
 TEST_F(ToolbarButtons, EveryButtonClickedRunsItsCommandOrNothingWhenDisabled)
@@ -80,17 +58,18 @@ TEST_F(ToolbarButtons, EveryButtonClickedRunsItsCommandOrNothingWhenDisabled)
             QWidget* widget = ButtonFor(button.id);
             ASSERT_NE(widget, nullptr);
             EXPECT_EQ(widget->isEnabled(), button.enabled);
-            opened_.clear();
+            answer_.ForgetTitles();
             platform::seams::ScopedCallTrace tracing;
+            // A dialog the click opens runs inside the click: it has been
+            // answered by the time Click returns, and none opens later.
             ASSERT_TRUE(Click(ScreenCentre(widget)));
+            const std::vector<QString>& opened = answer_.Titles();
             if (button.dialog) {
-                EXPECT_TRUE(WaitUntil([this] { return !opened_.empty(); }));
-                ASSERT_FALSE(opened_.empty());
-                EXPECT_EQ(opened_.front(), button.dialog);
+                ASSERT_FALSE(opened.empty());
+                EXPECT_EQ(opened.front(), button.dialog);
                 ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
             } else {
-                Settle(500);
-                EXPECT_TRUE(opened_.empty()) << opened_.front().toStdString();
+                EXPECT_TRUE(opened.empty()) << opened.front().toStdString();
             }
             const std::vector<std::string> trace = tracing.Take();
             const bool ranNew = std::find(trace.begin(), trace.end(), "OnFileNew") != trace.end();

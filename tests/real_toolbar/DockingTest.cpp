@@ -3,9 +3,9 @@
 // docked bar by its grip; on the way over an edge it stays afloat. On every
 // edge it shows all its buttons, and the program lives on.
 #include <QApplication>
-#include <QTimer>
 
 #include "tests/real_toolbar/ToolbarFixture.h"
+#include "tests/support/ModalWatch.h"
 #include "tests/support/RealInput.h"
 
 namespace app_test {
@@ -50,18 +50,15 @@ TEST_F(DockingToolbar, TheFloatingWindowCarriedOntoAnEdgeDocksThereOnTheDrop)
             const QPoint hold = byCaption ? Caption() : FloatingGround();
             const QPoint to = Carrying(hold, window, edge.place(FrameOnScreen(), window.size()));
             ASSERT_TRUE(Press(hold));
-            Settle(60);
             for (int step = 1; step <= 8; ++step) {
                 ASSERT_TRUE(MoveTo(hold + (to - hold) * step / 8));
-                Settle(30);
             }
-            // Over the edge but not yet dropped: still afloat.
-            Settle(200);
+            // Over the edge but not yet dropped (each move handled): still afloat.
             EXPECT_TRUE(Floating()->IsFloating());
             ASSERT_TRUE(Release());
             ASSERT_TRUE(WaitUntil([&] { return DockedArea() == edge.area; }))
                 << "area " << DockedArea() << ", floating " << Floating()->IsFloating();
-            Settle(300);
+            EXPECT_TRUE(WaitUntil([this] { return !Floating()->isVisible() && ShowsAllButtons(); }));
             EXPECT_FALSE(Floating()->isVisible());
             EXPECT_TRUE(ShowsAllButtons());
             // The keyboard is still the frame's.
@@ -91,7 +88,7 @@ TEST_F(DockingToolbar, TheDockedBarDraggedByItsGripOntoAnEdgeDocksThere)
         ASSERT_TRUE(Drag(Grip(), edge.drop(FrameOnScreen()), 8));
         ASSERT_TRUE(WaitUntil([&] { return DockedArea() == edge.area; }))
             << "area " << DockedArea() << ", floating " << Floating()->IsFloating();
-        Settle(300);
+        EXPECT_TRUE(WaitUntil([this] { return !Floating()->isVisible() && ShowsAllButtons(); }));
         EXPECT_FALSE(Floating()->isVisible());
         EXPECT_TRUE(ShowsAllButtons());
     }
@@ -104,7 +101,8 @@ TEST_F(DockingToolbar, ADoubleClickDocksTheBarOnTheEdgeItCameFrom)
     const QPoint hold = Caption();
     ASSERT_TRUE(Drag(hold, Carrying(hold, window, kEdges[0].place(FrameOnScreen(), window.size())), 10));
     ASSERT_TRUE(WaitUntil([&] { return DockedArea() == Qt::LeftToolBarArea; }));
-    Settle(300);
+    // Laid out on the edge, so that its grip is where it shows.
+    ASSERT_TRUE(WaitUntil([this] { return !Floating()->isVisible() && ShowsAllButtons(); }));
     ASSERT_TRUE(FloatIntoView());
     ASSERT_TRUE(DoubleClick(FloatingGround()));
     EXPECT_TRUE(WaitUntil([&] { return DockedArea() == Qt::LeftToolBarArea; }));
@@ -115,33 +113,22 @@ TEST_F(DockingToolbar, ADialogOpenedWhileTheBarIsDraggedCallsTheDragOff)
 {
     // The Open dialog, brought up by its key with the button still held, is
     // cancelled as soon as it shows.
-    QTimer answer;
-    int dialogs = 0;
-    QObject::connect(&answer, &QTimer::timeout, [&dialogs] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            ++dialogs;
-            QMetaObject::invokeMethod(modal, "reject", Qt::QueuedConnection);
-        }
-    });
-    answer.start(50);
+    const real_input::AnswerEveryModal answer;
     const QPoint from = Grip();
     const QPoint to = ViewCentre();
     ASSERT_TRUE(Press(from));
-    Settle(60);
     for (int step = 1; step <= 4; ++step) {
         ASSERT_TRUE(MoveTo(from + (to - from) * step / 4));
-        Settle(30);
     }
     ASSERT_TRUE(WaitUntil([this] { return Floating()->isVisible(); }));
     // Not Key(): clearing the modifiers would let go of the button too.
     ASSERT_TRUE(Xdotool({"key", "ctrl+o"}));
-    Settle(500);
-    ASSERT_TRUE(WaitUntil([&] { return dialogs > 0; }));
+    ASSERT_TRUE(WaitUntil([&] { return !answer.Titles().empty(); }));
     ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; }));
     ASSERT_TRUE(MoveTo(to + QPoint(40, 40)));
     ASSERT_TRUE(Release());
-    Settle(300);
     // The bar is where it was, once: docked, with no window beside it.
+    EXPECT_TRUE(WaitUntil([this] { return DockedArea() == Qt::TopToolBarArea && !Floating()->isVisible(); }));
     EXPECT_EQ(DockedArea(), Qt::TopToolBarArea);
     EXPECT_FALSE(Floating()->isVisible());
     EXPECT_FALSE(Floating()->IsDragged());

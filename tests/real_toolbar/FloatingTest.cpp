@@ -6,10 +6,11 @@
 #include <QApplication>
 #include <QLayout>
 #include <QProcess>
-#include <QTimer>
 
 #include "platform/print/PreviewPane.h"
 #include "tests/real_toolbar/ToolbarFixture.h"
+#include "tests/support/InputSync.h"
+#include "tests/support/ModalWatch.h"
 #include "tests/support/RealInput.h"
 
 namespace app_test {
@@ -56,9 +57,9 @@ TEST_F(FloatingToolbar, TheGripDraggedIntoTheViewFloatsTheBarWhereThePointerLeav
         // A double click docks it, on its caption or on its ground.
         ASSERT_TRUE(DoubleClick(steps == 3 ? FloatingGround() : Caption()));
         ASSERT_TRUE(WaitUntil([this] { return DockedArea() == Qt::TopToolBarArea; }));
+        EXPECT_TRUE(WaitUntil([this] { return !Floating()->isVisible() && ShowsAllButtons(); }));
         EXPECT_FALSE(Floating()->isVisible());
         EXPECT_TRUE(ShowsAllButtons());
-        Settle(200);
     }
     EXPECT_NE(theApp.m_pMainWnd, nullptr);
 }
@@ -68,7 +69,6 @@ TEST_F(FloatingToolbar, TheWindowFollowsThePointerAllTheWay)
     const QPoint from = Grip();
     const QPoint to = ViewCentre();
     ASSERT_TRUE(Press(from));
-    Settle(60);
     for (int step = 1; step <= 6; ++step) {
         const QPoint at = from + (to - from) * step / 6;
         ASSERT_TRUE(MoveTo(at));
@@ -108,7 +108,12 @@ TEST_F(FloatingToolbar, MovedByItsCaptionAndResizedItsButtonsReflowAndItKeepsIts
     ASSERT_TRUE(Drag(ResizingCorner(), ResizingCorner() - QPoint(oneRow.width() - narrower, 0), 8));
     ASSERT_TRUE(WaitUntil([&] { return Floating()->width() < oneRow.width() - buttons.front()->width(); }))
         << Floating()->width();
-    Settle(300);
+    // Re-flowed once the layout has had the new width.
+    WaitUntil([this] {
+        const std::vector<QToolButton*> now = FloatingButtons();
+        return now.back()->y() > now.front()->y() &&
+               Floating()->height() == Floating()->layout()->heightForWidth(Floating()->width());
+    });
     const std::vector<QToolButton*> reflowed = FloatingButtons();
     EXPECT_GT(reflowed.back()->y(), reflowed.front()->y()) << "still one row";
     EXPECT_EQ(Floating()->height(), Floating()->layout()->heightForWidth(Floating()->width()));
@@ -156,18 +161,12 @@ TEST_F(FloatingToolbar, AFloatingBarGivesWayToThePreviewAndFloatsAgainAfterIt)
     const QRect window = FloatingInside();
     // With no printer to take without asking, the preview asks for one in
     // the Print dialog: the first one offered is taken.
-    QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [] {
-        if (QWidget* modal = QApplication::activeModalWidget())
-            QMetaObject::invokeMethod(modal, "accept", Qt::QueuedConnection);
-    });
-    answer.start(50);
+    const real_input::AnswerEveryModal answer(real_input::AnswerEveryModal::By::Accepting);
     // File › Print Preview, by its keys.
     ASSERT_TRUE(Key("alt+f"));
     ASSERT_TRUE(Key("v"));
     ASSERT_TRUE(WaitUntil([this] { return Frame()->IsInPreviewMode(); }));
-    Settle(300);
-    EXPECT_FALSE(Floating()->isVisible());
+    EXPECT_TRUE(WaitUntil([this] { return !Floating()->isVisible(); }));
     EXPECT_TRUE(Docked()->isHidden());
 
     platform::print::PreviewPane* pane = Frame()->GetPreviewPane();
@@ -177,7 +176,8 @@ TEST_F(FloatingToolbar, AFloatingBarGivesWayToThePreviewAndFloatsAgainAfterIt)
     ASSERT_TRUE(Click(CentreOf(close)));
     ASSERT_TRUE(WaitUntil([this] { return !Frame()->IsInPreviewMode(); }));
     EXPECT_TRUE(WaitUntil([this] { return FloatsOnScreen(); }));
-    Settle(300);
+    // Whatever was posted on the way back out has been handled.
+    ASSERT_TRUE(Synced());
     EXPECT_TRUE(Docked()->isHidden()) << "the bar shows twice, docked and floating";
     EXPECT_TRUE(WaitUntil([&] { return FloatingInside() == window; }));
 }

@@ -50,6 +50,13 @@ QPoint ClientOrigin(const QString& window)
     return x.hasMatch() && y.hasMatch() ? QPoint(x.captured(1).toInt(), y.captured(1).toInt()) : QPoint();
 }
 
+// True once the window is the active one and the window manager has framed it.
+bool TakenIn(const QString& window)
+{
+    return OutputOf("xdotool", {"getactivewindow"}) == window &&
+           OutputOf("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}).contains('=');
+}
+
 QString Ending(const QProcess& program)
 {
     if (program.state() != QProcess::NotRunning)
@@ -71,10 +78,9 @@ TEST_F(GripDragSurvival, TheProgramLivesThroughEveryDragOfTheGrip)
     const QPoint view = ViewCentre() - frameOrigin;
     Floating()->Float(ViewCentre());
     ASSERT_TRUE(WaitUntil([this] { return Floating()->isVisible(); }));
-    Settle(300);
+    ASSERT_TRUE(FloatingPlaced());
     const QPoint ground = FloatingGround() - FloatingInside().topLeft();
     EndApp();
-    Settle(300);
 
     constexpr int kStarts = 6;
     constexpr int kDragsEach = 4;
@@ -91,19 +97,27 @@ TEST_F(GripDragSurvival, TheProgramLivesThroughEveryDragOfTheGrip)
         ASSERT_TRUE(program.waitForStarted(10000));
         const QString frame = VisibleWindow("^Untitled - Quelmar$", true);
         ASSERT_FALSE(frame.isEmpty()) << "start " << start << ": no frame; " << program.readAll().toStdString();
-        Settle(500);
-        const QPoint origin = ClientOrigin(frame);
+        ASSERT_TRUE(WaitUntil([&frame] { return TakenIn(frame); }, 20000))
+            << "start " << start << ": the frame never had the focus in the window manager's frame";
+        // Where it stays: the same place at two looks in a row.
+        QPoint origin = ClientOrigin(frame);
+        ASSERT_TRUE(WaitUntil([&] {
+            const QPoint before = origin;
+            origin = ClientOrigin(frame);
+            return origin == before && !origin.isNull();
+        }));
 
         for (int each = 0; each < kDragsEach; ++each, ++drag) {
             const int steps = stepCounts[drag % std::size(stepCounts)];
             SCOPED_TRACE(QString("start %1, drag %2, %3 steps").arg(start).arg(each + 1).arg(steps).toStdString());
             ASSERT_TRUE(Drag(origin + grip, origin + view, steps));
             QString floating;
-            for (int wait = 0; wait < 30 && floating.isEmpty() && program.state() == QProcess::Running; ++wait) {
-                floating = VisibleWindow("^Toolbar$", false);
-                if (floating.isEmpty())
-                    Settle(100);
-            }
+            WaitUntil(
+                [&] {
+                    floating = VisibleWindow("^Toolbar$", false);
+                    return !floating.isEmpty() || program.state() != QProcess::Running;
+                },
+                3000);
             ASSERT_EQ(program.state(), QProcess::Running)
                 << Ending(program).toStdString() << "; " << program.readAll().toStdString();
             if (floating.isEmpty())
@@ -112,17 +126,17 @@ TEST_F(GripDragSurvival, TheProgramLivesThroughEveryDragOfTheGrip)
 
             ASSERT_TRUE(DoubleClick(ClientOrigin(floating) + ground));
             bool docked = false;
-            for (int wait = 0; wait < 30 && !docked && program.state() == QProcess::Running; ++wait) {
-                docked = VisibleWindow("^Toolbar$", false).isEmpty();
-                if (!docked)
-                    Settle(100);
-            }
+            WaitUntil(
+                [&] {
+                    docked = VisibleWindow("^Toolbar$", false).isEmpty();
+                    return docked || program.state() != QProcess::Running;
+                },
+                3000);
             ASSERT_EQ(program.state(), QProcess::Running)
                 << Ending(program).toStdString() << "; " << program.readAll().toStdString();
             if (!docked)
                 Shot("survival-not-docked");
             ASSERT_TRUE(docked) << "the bar did not dock again";
-            Settle(200);
         }
 
         // File › Exit ends it as a person ends it.

@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QProcess>
 #include <QStatusBar>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/window/WindowOnScreen.h"
@@ -130,9 +131,18 @@ QPoint ToolbarFixture::ViewCentre() const { return CentreOf(platform::WidgetOf(V
         return ::testing::AssertionFailure() << "xdotool failed";
     if (!WaitUntil([this] { return FloatsOnScreen(); }))
         return ::testing::AssertionFailure() << "the bar did not float";
-    // The window manager has taken the window and its place.
-    Settle(300);
+    if (!FloatingPlaced())
+        return ::testing::AssertionFailure() << "the floating window is not where Qt has it";
     return ::testing::AssertionSuccess();
+}
+
+bool ToolbarFixture::FloatingPlaced() const
+{
+    const platform::frame::FloatingToolbar* window = Floating();
+    return WaitUntil([window] {
+        return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed() &&
+               platform::WindowOriginOnScreen(window) == window->geometry().topLeft();
+    });
 }
 
 std::vector<QToolButton*> ToolbarFixture::FloatingButtons() const

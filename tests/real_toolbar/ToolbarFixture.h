@@ -53,8 +53,11 @@ protected:
     QRect FrameOnScreen() const;
     QPoint ViewCentre() const;
 
+    // Waits until the floating window shows where the display server has
+    // it, for the clicks aimed at it.
+    bool FloatingPlaced() const;
     // Drags the docked bar by its grip into the middle of the view, in
-    // `steps` moves, and waits until it floats there.
+    // `steps` moves, and waits until it floats there, placed.
     ::testing::AssertionResult FloatIntoView(int steps = 6);
     // Every button the bar has shows whole, within its docked bar or its
     // floating window, none on top of another, the overflow button hidden.

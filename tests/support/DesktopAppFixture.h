@@ -2,13 +2,17 @@
 // manager), for suites that drive it by real input: StartApp returns only
 // once the frame is there for input, shown, decorated, active and placed
 // where it stays, so the first click aimed at it lands where it is aimed.
+// Each test has a bound, and a modal window it does not answer fails it
+// within seconds instead of holding it.
 #pragma once
 
 #include <QGuiApplication>
 
 #include "platform/framework/WndWidget.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/ModalWatch.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/TestBound.h"
 
 namespace app_test {
 
@@ -32,6 +36,11 @@ protected:
         EXPECT_TRUE(placed);
         return placed ? TRUE : FALSE;
     }
+
+private:
+    // Declared first, so that the bound covers the watch's own end too.
+    real_input::TestBound bound_;
+    real_input::ModalWatch modals_;
 };
 
 }  // namespace app_test

@@ -10,6 +10,7 @@
 
 #include "platform/window/OuterPlacement.h"
 #include "platform/window/WindowOnScreen.h"
+#include "tests/support/InputSync.h"
 
 namespace real_input {
 namespace {
@@ -47,12 +48,7 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds)
     return true;
 }
 
-void Settle(int milliseconds)
-{
-    WaitUntil([] { return false; }, milliseconds);
-}
-
-bool Xdotool(const QStringList& arguments) { return RunTurning("xdotool", arguments); }
+bool Xdotool(const QStringList& arguments) { return RunTurning("xdotool", arguments) && Synced(); }
 
 bool Key(const QString& keys) { return Xdotool({"key", "--clearmodifiers", keys}); }
 
@@ -74,18 +70,17 @@ bool DoubleClick(QPoint screen) { return MoveTo(screen) && Xdotool({"click", "--
 
 bool Drag(QPoint from, QPoint to, int steps, int button)
 {
+    // Each press and move is handled before the next is sent (Xdotool syncs),
+    // as a hand's are, however slowly the program runs.
     if (!MoveTo(from) || !Xdotool({"mousedown", QString::number(button)}))
         return false;
-    Settle(60);
     bool moved = true;
     for (int step = 1; step <= steps && moved; ++step) {
         const QPoint point = from + (to - from) * step / steps;
         moved = MoveTo(point);
-        Settle(30);
     }
     // Release even after a failed move, so no button stays held for later cases.
     const bool released = Xdotool({"mouseup", QString::number(button)});
-    Settle(60);
     return moved && released;
 }
 
@@ -122,6 +117,17 @@ QPoint CentreOf(const QWidget* widget) { return OnScreen(widget, widget->rect().
                                          << ", still being placed " << platform::OuterPlacementSettling(window)
                                          << ", Qt has it at " << window->geometry().x() << "," << window->geometry().y()
                                          << ", the server at " << server.x() << "," << server.y();
+}
+
+bool AwaitShown(const QWidget* widget, int milliseconds)
+{
+    const QWidget* window = widget->window();
+    return WaitUntil(
+               [window] {
+                   return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed();
+               },
+               milliseconds) &&
+           Synced(milliseconds);
 }
 
 bool Screenshot(const QString& path) { return RunTurning("import", {"-window", "root", path}); }

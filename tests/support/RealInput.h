@@ -22,10 +22,11 @@ namespace real_input {
 
 // Turns the event loop until the condition holds or the time is up.
 bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 5000);
-// Turns the event loop for a while (lets the window manager and Qt settle).
-void Settle(int milliseconds = 200);
 
-// Runs xdotool with these arguments; true when it ended with status 0.
+// Runs xdotool with these arguments; true when it ended with status 0 and
+// the program has handled what it sent (Synced). Every input below returns
+// only then, so what a test checks next sees the input's effect on Qt's own
+// state; what the window manager does about it, it waits for itself.
 bool Xdotool(const QStringList& arguments);
 
 // One key or chord in xdotool's names: "ctrl+s", "F10", "alt+f", "Escape".
@@ -56,6 +57,10 @@ QPoint CentreOf(const QWidget* widget);
 // longer being made again) and where Qt has it as the server does. On
 // failure, says which of these is not so.
 ::testing::AssertionResult AwaitPlaced(const QWidget* window, int milliseconds = 20000);
+
+// Waits until the window a widget lies in (a menu, a drop-down list, a
+// dialog) shows on the screen, mapped and exposed, there to take a click.
+bool AwaitShown(const QWidget* widget, int milliseconds = 5000);
 
 // The whole screen as a PNG (ImageMagick's import); true when written.
 bool Screenshot(const QString& path);
