@@ -142,6 +142,9 @@ int CPrintDialog::DoModal()
         return IDCANCEL;
     // The dialog may have moved the printer to another queue or to a file.
     platform::print::SettleDialogChoice(*m_printer);
+    // What the user picked here is the printer from now on, for the next
+    // Print, Print Preview and Print Setup too, as a choice in Print Setup is.
+    platform::print::ChosenPrinter() = platform::print::ChoiceOf(*m_printer);
     return IDOK;
 }
 

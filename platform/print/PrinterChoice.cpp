@@ -69,6 +69,24 @@ void SettleDialogChoice(QPrinter& printer)
     printer.setFullPage(false);
 }
 
+PrinterChoice ChoiceOf(const QPrinter& printer)
+{
+    PrinterChoice choice;
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        choice.kind = PrinterChoice::Kind::PdfFile;
+        choice.outputFile = printer.outputFileName().toStdString();
+        choice.greyscale = printer.colorMode() == QPrinter::GrayScale;
+    } else if (!printer.printerName().isEmpty()) {
+        choice.kind = PrinterChoice::Kind::SystemPrinter;
+        choice.printerName = printer.printerName().toStdString();
+    }
+    const QPageLayout layout = printer.pageLayout();
+    if (layout.pageSize().id() != QPageSize::Custom)
+        choice.paper = layout.pageSize().id();
+    choice.orientation = layout.orientation();
+    return choice;
+}
+
 std::string DefaultPdfFile() { return QDir::home().filePath(QStringLiteral("Quelmar.pdf")).toStdString(); }
 
 bool ConfigurePrinter(QPrinter& printer, const PrinterChoice& choice)

@@ -56,6 +56,10 @@ void ConfigurePdfFile(QPrinter& printer, const std::string& path);
 // the dialog chose), a queue prints at its own resolution.
 void SettleDialogChoice(QPrinter& printer);
 
+// What a print dialog left `printer` printing on, as a choice: the queue or
+// the file, the paper, the orientation and (for a file) the colours.
+PrinterChoice ChoiceOf(const QPrinter& printer);
+
 // The PDF-file printer's name, the one the print dialog gives it too.
 inline constexpr const char kPdfPrinterName[] = "Print to File (PDF)";
 

@@ -4,8 +4,10 @@
 // suite's process sees no system printers.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <cstdlib>
@@ -14,6 +16,7 @@
 
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PrintInfo.h"
+#include "platform/print/PrintSetupDialog.h"
 #include "platform/seams/MessageBoxAnswers.h"
 #include "platform/seams/PrintDialogRuns.h"
 #include "tests/print/ScopedCupsServer.h"
@@ -185,6 +188,53 @@ TEST(PrintDialogChoice, FilePrinterPrintsAt600DpiWithItsMargins)
     EXPECT_EQ(layout.orientation(), QPageLayout::Landscape);
     const double edge = platform::print::kPdfMarginPoints;
     EXPECT_EQ(layout.margins(QPageLayout::Point), QMarginsF(edge, edge, edge, edge));
+}
+
+// The printer picked in the print dialog is the printer from then on: the
+// next print dialog opens on it with its file, and so does Print Setup.
+TEST(PrintDialogChoice, IsThePrinterOfTheNextPrintAndOfPrintSetup)
+{
+    PrintScratch scratch;
+    platform::print::ChosenPrinter() = {};
+    const std::string pdf = scratch.Path("picked.pdf");
+    {
+        ScopedDialogRunner runner([&](QDialog& dialog) {
+            QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(QString::fromStdString(pdf));
+            printer->setPageSize(QPageSize(QPageSize::Letter));
+            printer->setPageOrientation(QPageLayout::Landscape);
+            return int(QDialog::Accepted);
+        });
+        CPrintInfo info;
+        PageView view;
+        ASSERT_TRUE(view.OnPreparePrinting(&info));
+    }
+    const platform::print::PrinterChoice& chosen = platform::print::ChosenPrinter();
+    EXPECT_EQ(chosen.kind, platform::print::PrinterChoice::Kind::PdfFile);
+    EXPECT_EQ(chosen.outputFile, pdf);
+    EXPECT_EQ(chosen.paper, QPageSize::Letter);
+    EXPECT_EQ(chosen.orientation, QPageLayout::Landscape);
+
+    QString fileShown;
+    QPrinter::OutputFormat formatShown = QPrinter::NativeFormat;
+    {
+        ScopedDialogRunner runner([&](QDialog& dialog) {
+            formatShown = static_cast<QPrintDialog&>(dialog).printer()->outputFormat();
+            if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+                fileShown = file->text();
+            return int(QDialog::Rejected);
+        });
+        CPrintInfo info;
+        PageView view;
+        EXPECT_FALSE(view.OnPreparePrinting(&info));
+    }
+    EXPECT_EQ(formatShown, QPrinter::PdfFormat);
+    EXPECT_EQ(fileShown.toStdString(), pdf);
+
+    const platform::print::PrintSetupDialog setup(platform::print::ChosenPrinter());
+    EXPECT_EQ(setup.PrinterBox()->currentText(), QString(platform::print::kPdfPrinterName));
+    EXPECT_EQ(setup.FileEdit()->text().toStdString(), pdf);
 }
 
 }  // namespace
