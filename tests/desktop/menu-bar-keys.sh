@@ -13,21 +13,21 @@ trap 'kill $pid $wm 2>/dev/null || true; wait $pid $wm 2>/dev/null || true; rm -
 
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Untitled - Quelmar$' | head -n 1) || true
 [[ -n "$window" ]] || { echo "no window titled 'Untitled - Quelmar' appeared"; cat "$scratch/out.log"; exit 1; }
-# Active and managed before any key.
-for _ in $(seq 100); do
-  [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] && break
-  xdotool windowactivate "$window" 2>/dev/null || true
-  sleep 0.1
-done
-
 shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-wait_shown() { for _ in $(seq 100); do shown "$1" && return 0; sleep 0.1; done; return 1; }
+# The open File menu is a window of the program's own beside the frame.
+menu_open() { (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) > 1)); }
+# Waits up to 30 s for a condition; a loaded machine may be slow, never this slow.
+wait_for() { for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done; return 1; }
+active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] || { xdotool windowactivate "$window" 2>/dev/null; false; }; }
+not() { ! "$@"; }
 
+wait_for active || { echo "the frame never became the active window"; exit 1; }
 xdotool key --clearmodifiers alt+f
-sleep 0.3
+wait_for menu_open || { echo "Alt+F opened no menu"; exit 1; }
 xdotool key --clearmodifiers Escape
+wait_for not menu_open || { echo "Escape did not close the menu"; exit 1; }
 xdotool key --clearmodifiers ctrl+o
-if ! wait_shown '^Open$'; then
+if ! wait_for shown '^Open$'; then
   echo "Ctrl+O after a menu closed with Escape opened no Open dialog; shown:"
   xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null || true
   exit 1
