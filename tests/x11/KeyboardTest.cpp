@@ -20,6 +20,7 @@
 #include "platform/seams/CallTrace.h"
 #include "platform/window/KeyboardIndicators.h"
 #include "tests/support/AppFixture.h"
+#include "tests/support/InputSync.h"
 #include "tests/support/Scratch.h"
 
 namespace app_test {
@@ -37,12 +38,16 @@ bool WaitUntil(const std::function<bool()>& condition, int milliseconds = 3000)
     return true;
 }
 
-void Settle(int milliseconds = 300)
+// Returns once the program has handled the key and what it started
+// without waiting (a command run, a box shown), not after a guessed time.
+void Press(const char* keys)
 {
-    WaitUntil([] { return false; }, milliseconds);
+    ASSERT_EQ(QProcess::execute("xdotool", {"key", keys}), 0) << keys;
+    ASSERT_TRUE(real_input::Synced()) << keys;
 }
 
-void Press(const char* keys) { ASSERT_EQ(QProcess::execute("xdotool", {"key", keys}), 0) << keys; }
+// Lets what is queued run (a box that opens after another closes).
+void Settled() { ASSERT_TRUE(real_input::Synced()); }
 
 class Keyboard : public AppFixture {
 protected:
@@ -92,7 +97,7 @@ TEST_F(Keyboard, AcceleratorsOpenTheirDialogs)
         ASSERT_TRUE(Activate());
         Press(c.keys);
         EXPECT_TRUE(WaitUntil([this] { return !modalTitles_.empty(); })) << c.keys;
-        Settle();
+        Settled();
         ASSERT_FALSE(modalTitles_.empty()) << c.keys;
         EXPECT_EQ(modalTitles_.front(), c.title) << c.keys;
         EXPECT_NE(theApp.m_pMainWnd, nullptr);
@@ -135,7 +140,7 @@ TEST_F(Keyboard, CtrlSSavesThroughTheRealDialog)
     ASSERT_TRUE(Activate());
     Press("ctrl+s");
     EXPECT_TRUE(WaitUntil([&] { return QFileInfo::exists(path + ".bmp"); }, 5000));
-    Settle();
+    Settled();
     EXPECT_EQ(questions.size(), 1u);
     const QImage saved(path + ".bmp", "BMP");
     EXPECT_FALSE(saved.isNull());
@@ -180,7 +185,7 @@ TEST_F(Keyboard, CtrlSOntoAFifoSaysItIsNoRegularFileWithoutOfferingToReplaceIt)
         EXPECT_TRUE(WaitUntil([&] { return !shown.empty() && shown.back().find("regular") != std::string::npos; },
                               5000))
             << typed;
-        Settle();
+        Settled();
         for (const std::string& text : shown)
             EXPECT_EQ(text.find("replace"), std::string::npos) << typed << ": " << text;
         ASSERT_FALSE(shown.empty()) << typed;
@@ -196,15 +201,14 @@ TEST_F(Keyboard, CtrlNRunsNewAndTheEditKeysDoNothing)
 {
     platform::seams::ScopedCallTrace tracing;
     Press("ctrl+n");
-    Settle();
+    Settled();
     const std::vector<std::string> trace = tracing.Take();
     EXPECT_NE(std::find(trace.begin(), trace.end(), "OnFileNew"), trace.end());
     for (const char* keys : {"ctrl+z", "ctrl+x", "ctrl+c", "ctrl+v", "alt+BackSpace", "shift+Delete", "ctrl+Insert",
                              "shift+Insert", "F6", "shift+F6"}) {
         Press(keys);
-        Settle(100);
     }
-    Settle();
+    Settled();
     EXPECT_TRUE(modalTitles_.empty());
     EXPECT_NE(theApp.m_pMainWnd, nullptr);
     EXPECT_EQ(Frame()->GetWindowText().Str(), "Untitled - Quelmar");
