@@ -32,6 +32,7 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview)
             }
         }
         m_pPreviewPane->show();
+        m_pPreviewPane->FocusPage();
         m_bPreviewMode = TRUE;
         return;
     }
@@ -45,6 +46,8 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview)
     if (view) {
         window->setCentralWidget(view);
         view->show();
+        // The keys go back to the picture, as before the preview.
+        view->setFocus(Qt::OtherFocusReason);
     }
     for (CControlBar* bar : m_barsHiddenForPreview)
         bar->SetVisible(TRUE);

@@ -1,5 +1,6 @@
 #include "platform/print/PreviewPane.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QPainter>
 #include <QPrintPreviewWidget>
@@ -24,6 +25,10 @@ namespace platform::print {
 namespace {
 
 constexpr int Index(PreviewPane::Command command) { return static_cast<int>(command); }
+
+// The page-count button's two faces.
+QString TwoPagesText() { return QStringLiteral("&Two Page"); }
+QString OnePageText() { return QStringLiteral("One Pa&ge"); }
 
 // The close button's prompt and tooltip: the string's two parts.
 std::pair<QString, QString> ClosePromptAndTip()
@@ -58,13 +63,15 @@ PreviewPane::PreviewPane(CView& view, std::unique_ptr<CPrintInfo> info)
     toolBar_->setToolButtonStyle(Qt::ToolButtonTextOnly);
     toolBar_->setMovable(false);
     const auto [closePrompt, closeTip] = ClosePromptAndTip();
-    AddAction(Command::Print, QStringLiteral("Print..."), QStringLiteral("Print the page"));
-    AddAction(Command::NextPage, QStringLiteral("Next Page"), QStringLiteral("Show the next page"));
-    AddAction(Command::PrevPage, QStringLiteral("Prev Page"), QStringLiteral("Show the previous page"));
-    AddAction(Command::PageCount, QStringLiteral("Two Page"), QStringLiteral("Show one or two pages at a time"));
-    AddAction(Command::ZoomIn, QStringLiteral("Zoom In"), QStringLiteral("Enlarge the page"));
-    AddAction(Command::ZoomOut, QStringLiteral("Zoom Out"), QStringLiteral("Make the page smaller"));
-    QAction* close = AddAction(Command::Close, QStringLiteral("Close"), closeTip);
+    // Each button has a letter of its own, none of them a letter of the
+    // frame's menus (File, Edit, View, Help), which stay reachable beside it.
+    AddAction(Command::Print, QStringLiteral("&Print..."), QStringLiteral("Print the page"));
+    AddAction(Command::NextPage, QStringLiteral("&Next Page"), QStringLiteral("Show the next page"));
+    AddAction(Command::PrevPage, QStringLiteral("P&rev Page"), QStringLiteral("Show the previous page"));
+    AddAction(Command::PageCount, TwoPagesText(), QStringLiteral("Show one or two pages at a time"));
+    AddAction(Command::ZoomIn, QStringLiteral("Zoom &In"), QStringLiteral("Enlarge the page"));
+    AddAction(Command::ZoomOut, QStringLiteral("Zoom &Out"), QStringLiteral("Make the page smaller"));
+    QAction* close = AddAction(Command::Close, QStringLiteral("&Close"), closeTip);
     close->setStatusTip(closePrompt);
 
     connect(Action(Command::Print), &QAction::triggered, this, [this] { Print(); });
@@ -79,6 +86,11 @@ PreviewPane::PreviewPane(CView& view, std::unique_ptr<CPrintInfo> info)
     // Escape leaves the preview, wherever in the frame the focus is.
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     close->setShortcutContext(Qt::WindowShortcut);
+
+    // The surface scrolls in its inner view: the keys given to the surface
+    // are that view's.
+    if (auto* scroller = surface_->findChild<QAbstractScrollArea*>())
+        surface_->setFocusProxy(scroller);
 
     connect(surface_, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* printer) { DrawPages(printer); });
     connect(surface_, &QPrintPreviewWidget::previewChanged, this, [this] { PreviewChanged(); });
@@ -103,6 +115,9 @@ PreviewPane::~PreviewPane()
 QAction* PreviewPane::AddAction(Command command, const QString& text, const QString& tip)
 {
     QAction* action = toolBar_->addAction(text);
+    // The button shows the icon text, which would otherwise lose the access
+    // letter (and the ellipsis) of the action's text.
+    action->setIconText(text);
     action->setToolTip(tip);
     action->setStatusTip(tip);
     actions_[Index(command)] = action;
@@ -189,7 +204,9 @@ void PreviewPane::TogglePageCount()
 {
     twoPages_ = !twoPages_;
     info_->m_nNumPreviewPages = twoPages_ ? 2 : 1;
-    Action(Command::PageCount)->setText(twoPages_ ? QStringLiteral("One Page") : QStringLiteral("Two Page"));
+    const QString face = twoPages_ ? OnePageText() : TwoPagesText();
+    Action(Command::PageCount)->setText(face);
+    Action(Command::PageCount)->setIconText(face);
     ShowZoom(PreviewZoom::WholePage);
 }
 
@@ -205,6 +222,15 @@ void PreviewPane::ShowZoom(PreviewZoom zoom)
         surface_->setZoomFactor(ZoomFactorOf(zoom, wholePage_));
     UpdateActions();
     RedrawIfRescaled();
+    // The zoom button pressed may have just gone grey; the page takes the
+    // keys, so the arrows scroll the new zoom at once.
+    FocusPage();
+}
+
+void PreviewPane::FocusPage()
+{
+    if (surface_ && isVisible())
+        surface_->setFocus(Qt::OtherFocusReason);
 }
 
 void PreviewPane::ZoomIn()

@@ -31,6 +31,10 @@ public:
     // as the preview closes.
     void End();
 
+    // The page's scroll area takes the keyboard: the arrows and Page Up and
+    // Down scroll the page. Done as the preview shows and after each zoom.
+    void FocusPage();
+
     QAction* Action(Command command) const;
     QToolBar* ToolBar() const { return toolBar_; }
     QPrintPreviewWidget* Surface() const { return surface_; }

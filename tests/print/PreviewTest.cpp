@@ -76,7 +76,8 @@ TEST_F(Preview, TakesTheViewsPlaceWithItsOwnToolbar)
     QStringList texts;
     for (QAction* action : pane->ToolBar()->actions())
         texts << action->text();
-    EXPECT_EQ(texts, (QStringList{"Print...", "Next Page", "Prev Page", "Two Page", "Zoom In", "Zoom Out", "Close"}));
+    EXPECT_EQ(texts,
+              (QStringList{"&Print...", "&Next Page", "P&rev Page", "&Two Page", "Zoom &In", "Zoom &Out", "&Close"}));
     QAction* close = pane->Action(PreviewPane::Command::Close);
     EXPECT_EQ(close->toolTip(), QStringLiteral("Cancel Preview"));
     EXPECT_EQ(close->statusTip(), QStringLiteral("Close print preview mode"));
@@ -86,7 +87,7 @@ TEST_F(Preview, TakesTheViewsPlaceWithItsOwnToolbar)
     EXPECT_FALSE(pane->Action(PreviewPane::Command::PrevPage)->isEnabled());
     EXPECT_FALSE(pane->Action(PreviewPane::Command::PageCount)->isEnabled());
     pane->Action(PreviewPane::Command::PageCount)->trigger();
-    EXPECT_EQ(pane->Action(PreviewPane::Command::PageCount)->text(), QStringLiteral("Two Page"));
+    EXPECT_EQ(pane->Action(PreviewPane::Command::PageCount)->text(), QStringLiteral("&Two Page"));
     EXPECT_EQ(pane->Surface()->viewMode(), QPrintPreviewWidget::SinglePageView);
 }
 

@@ -161,7 +161,7 @@ TEST_F(PreviewZoomSteps, ShowTwoPagesOnlyWithTheWholePageInView)
     EXPECT_TRUE(Enabled(Command::NextPage));
     EXPECT_TRUE(Enabled(Command::PageCount));
     Press(Command::PageCount);
-    EXPECT_EQ(pane_->Action(Command::PageCount)->text(), QStringLiteral("One Page"));
+    EXPECT_EQ(pane_->Action(Command::PageCount)->text(), QStringLiteral("One Pa&ge"));
     EXPECT_EQ(surface->viewMode(), QPrintPreviewWidget::FacingPagesView);
 
     Press(Command::ZoomIn);
@@ -172,7 +172,7 @@ TEST_F(PreviewZoomSteps, ShowTwoPagesOnlyWithTheWholePageInView)
     EXPECT_TRUE(Enabled(Command::PageCount));
     Press(Command::PageCount);
     EXPECT_EQ(surface->viewMode(), QPrintPreviewWidget::SinglePageView);
-    EXPECT_EQ(pane_->Action(Command::PageCount)->text(), QStringLiteral("Two Page"));
+    EXPECT_EQ(pane_->Action(Command::PageCount)->text(), QStringLiteral("&Two Page"));
 }
 
 TEST_F(PreviewZoomSteps, KeepEveryLineOfAPictureShrunkOntoTheScreen)

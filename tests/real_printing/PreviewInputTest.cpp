@@ -1,10 +1,19 @@
 // Print Preview under real input: Escape leaves it, Zoom In and Zoom Out
 // move through whole page, larger and actual size with each button grey
 // where it does not apply, and at every zoom the wire sphere is drawn in
-// whole lines, not dots.
+// whole lines, not dots. From the keyboard, each button answers to a
+// letter of its own and the page takes the arrows and Page Up and Down as
+// soon as it shows and after every zoom.
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
 #include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QPrintPreviewWidget>
+#include <QScrollBar>
 #include <QToolBar>
+#include <set>
 
 #include "platform/print/PreviewPane.h"
 #include "tests/real_printing/DialogInput.h"
@@ -29,7 +38,90 @@ protected:
     {
         return pane->ToolBar()->widgetForAction(pane->Action(command));
     }
+    static QAbstractScrollArea* Page(PreviewPane* pane) { return pane->Surface()->findChild<QAbstractScrollArea*>(); }
+    // The page has the keyboard: a key press scrolls it, as far as it can go
+    // that way.
+    static bool HasKeys(PreviewPane* pane) { return QApplication::focusWidget() == Page(pane); }
 };
+
+// The letter marked with '&' in a text, lower case; 0 when there is none.
+QChar AccessLetter(const QString& text)
+{
+    const qsizetype at = text.indexOf(QLatin1Char('&'));
+    return at >= 0 && at + 1 < text.size() ? text.at(at + 1).toLower() : QChar();
+}
+
+TEST_F(PreviewInput, EveryButtonHasALetterNoOtherButtonOrMenuHas)
+{
+    PreviewPane* pane = OpenPreview();
+    ASSERT_NE(pane, nullptr);
+    std::set<QChar> taken;
+    for (QAction* menu : qobject_cast<QMainWindow*>(Window())->menuBar()->actions())
+        taken.insert(AccessLetter(menu->text()));
+    ASSERT_FALSE(taken.empty());
+    for (QAction* action : pane->ToolBar()->actions()) {
+        auto* button = qobject_cast<QAbstractButton*>(pane->ToolBar()->widgetForAction(action));
+        ASSERT_NE(button, nullptr) << action->text().toStdString();
+        const QChar letter = AccessLetter(button->text());
+        if (letter.isNull())
+            ADD_FAILURE() << button->text().toStdString() << " has no letter";
+        else
+            EXPECT_TRUE(taken.insert(letter).second) << button->text().toStdString() << " shares its letter";
+    }
+    // Zoom in and out by their letters, and leave by Close's.
+    ASSERT_TRUE(Key(QStringLiteral("alt+i")));
+    EXPECT_TRUE(WaitUntil([pane] { return pane->Zoom() == PreviewZoom::Larger; }));
+    ASSERT_TRUE(PreviewSettled(pane));
+    ASSERT_TRUE(Key(QStringLiteral("alt+o")));
+    EXPECT_TRUE(WaitUntil([pane] { return pane->Zoom() == PreviewZoom::WholePage; }));
+    ASSERT_TRUE(PreviewSettled(pane));
+    ASSERT_TRUE(Key(QStringLiteral("alt+c")));
+    EXPECT_TRUE(WaitUntil([this] { return !Frame()->IsInPreviewMode(); }));
+    // Back at the picture, the keys are the view's again.
+    EXPECT_TRUE(WaitUntil([this] { return QApplication::focusWidget() == platform::WidgetOf(View()); }));
+}
+
+struct ScrollStep {
+    const char* name;
+    Command pressed;  // by a click on its button, or by its letter
+    bool byLetter;
+    PreviewZoom zoom;
+    const char* key;  // what a person presses to read on down the page
+};
+
+TEST_F(PreviewInput, PageTakesTheScrollKeysAtOnceAfterEachZoom)
+{
+    PreviewPane* pane = OpenPreview();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_TRUE(WaitUntil([pane] { return HasKeys(pane); })) << "the page does not have the keys as it opens";
+    QScrollBar* down = Page(pane)->verticalScrollBar();
+    const ScrollStep steps[] = {
+        {"clicked Zoom In", Command::ZoomIn, false, PreviewZoom::Larger, "Next"},
+        {"Zoom Out by its letter", Command::ZoomOut, true, PreviewZoom::WholePage, nullptr},
+        {"Zoom In by its letter", Command::ZoomIn, true, PreviewZoom::Larger, "Down"},
+        // Zoom In goes grey at actual size: the keys stay with the page.
+        {"Zoom In by its letter to actual size", Command::ZoomIn, true, PreviewZoom::ActualSize, "Next"},
+        {"clicked Zoom Out", Command::ZoomOut, false, PreviewZoom::Larger, "Down"},
+    };
+    for (const ScrollStep& step : steps) {
+        if (step.byLetter) {
+            const QChar letter = AccessLetter(Button(pane, step.pressed)->property("text").toString());
+            ASSERT_TRUE(Key(QStringLiteral("alt+") + letter)) << step.name;
+        } else {
+            ASSERT_TRUE(ClickOn(Button(pane, step.pressed))) << step.name;
+        }
+        ASSERT_TRUE(WaitUntil([&] { return pane->Zoom() == step.zoom; })) << step.name;
+        ASSERT_TRUE(PreviewSettled(pane)) << step.name;
+        EXPECT_TRUE(WaitUntil([pane] { return HasKeys(pane); })) << step.name << ": the page has not the keys";
+        if (!step.key)
+            continue;
+        down->setValue(down->minimum());
+        ASSERT_LT(down->minimum(), down->maximum()) << step.name << ": the page does not scroll at this zoom";
+        ASSERT_TRUE(Key(QString::fromUtf8(step.key))) << step.name;
+        EXPECT_TRUE(WaitUntil([down] { return down->value() > down->minimum(); }))
+            << step.name << ": " << step.key << " did not scroll the page";
+    }
+}
 
 TEST_F(PreviewInput, EscapeLeavesIt)
 {
