@@ -2,10 +2,12 @@
 
 #include <QComboBox>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QFileSystemModel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QToolButton>
 
 #include "platform/core/CommandIds.h"
@@ -97,6 +99,19 @@ void CompleteByNamesOnly(QPrintDialog& dialog, platform::dialog::NameOnlyIconPro
         listing->setIconProvider(&icons);
 }
 
+// Return prints, wherever in the dialog the focus is: Print is the default
+// button, and no other button becomes the default by taking the focus
+// (Properties would open on Return otherwise).
+void PrintOnReturn(QPrintDialog& dialog)
+{
+    auto* answers = dialog.findChild<QDialogButtonBox*>();
+    QPushButton* print = answers ? answers->button(QDialogButtonBox::Ok) : nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+        button->setAutoDefault(false);
+    if (print)
+        print->setDefault(true);
+}
+
 }  // namespace
 
 namespace {
@@ -134,6 +149,7 @@ int CPrintDialog::DoModal()
     OpenOnPrinter(dialog, *m_printer, settings);
     BrowseWithOwnFileDialog(dialog);
     CompleteByNamesOnly(dialog, icons);
+    PrintOnReturn(dialog);
     // The page is one page: there is no range or selection to print.
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
     dialog.setOption(QAbstractPrintDialog::PrintSelection, false);

@@ -3,6 +3,7 @@
 // print dialog opens on it, the job lands there (the PDF file at the path
 // typed, or the queue's output) at that printer's resolution, and the
 // preview lays the page out for it.
+#include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -32,7 +33,9 @@ using namespace real_input;
 // How the print starts: a key, the toolbar's button, the File menu, or the
 // print without a dialog that the command line sends (57608).
 enum class Opening { CtrlP, ToolbarButton, FileMenu, WithoutDialog };
-enum class Accepting { PrintButton, ReturnKey };
+// How the print is accepted: the Print button clicked, Return, or Return
+// with the focus moved by Tab onto the Properties button (Return still prints).
+enum class Accepting { PrintButton, ReturnKey, ReturnOnProperties };
 
 struct PrintCase {
     const char* name;
@@ -56,6 +59,7 @@ const PrintCase kPrintCases[] = {
      600, "792 x 612 pts (letter)"},
     {"queue_ctrl_p_print_button", Printer::Queue, Opening::CtrlP, Accepting::PrintButton, false, 300, nullptr},
     {"queue_file_menu_return", Printer::Queue, Opening::FileMenu, Accepting::ReturnKey, false, 300, nullptr},
+    {"queue_return_on_properties", Printer::Queue, Opening::CtrlP, Accepting::ReturnOnProperties, false, 300, nullptr},
     {"pdf_file_without_dialog", Printer::PdfFile, Opening::WithoutDialog, Accepting::ReturnKey, true, 600,
      "792 x 612 pts (letter)"},
     {"queue_without_dialog", Printer::Queue, Opening::WithoutDialog, Accepting::ReturnKey, false, 300, nullptr},
@@ -123,7 +127,20 @@ TEST_P(PrintOnTheChoice, TheDialogOpensOnItAndTheJobLandsThere)
             EXPECT_EQ(printers->currentText().toStdString(), platform::print::kPdfPrinterName);
             ASSERT_TRUE(WaitUntil([&dialog] { return dialog.isActiveWindow(); }));
         }
-        if (c.accepting == Accepting::ReturnKey) {
+        if (c.accepting == Accepting::ReturnOnProperties) {
+            constexpr int kMostTabs = 40;
+            const auto onProperties = [] {
+                QWidget* focus = QApplication::focusWidget();
+                return focus && focus->objectName() == QLatin1String("properties");
+            };
+            for (int tab = 0; tab < kMostTabs && !onProperties(); ++tab) {
+                QWidget* before = QApplication::focusWidget();
+                ASSERT_TRUE(Key(QStringLiteral("Tab")));
+                WaitUntil([before] { return QApplication::focusWidget() != before; }, 1000);
+            }
+            ASSERT_TRUE(onProperties()) << "Tab never reached Properties";
+        }
+        if (c.accepting != Accepting::PrintButton) {
             Key(QStringLiteral("Return"));
         } else {
             auto* buttons = print->findChild<QDialogButtonBox*>();
