@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/core/String.h"
+#include "platform/dialog/OwnerFocus.h"
 #include "platform/dialog/Unattended.h"
 #include "platform/resource/QtImages.h"
 #include "platform/seams/MessageBoxAnswers.h"
@@ -79,15 +80,19 @@ int AnswerOnErrorStream(const MessageBoxRequest& request)
 
 int ShowOnScreen(const MessageBoxRequest& request)
 {
+    QWidget* owner = QApplication::activeWindow();
     QMessageBox box(IconFor(request.type), QString::fromStdString(request.caption),
-                    QString::fromStdString(request.text), QMessageBox::NoButton, QApplication::activeWindow());
+                    QString::fromStdString(request.text), QMessageBox::NoButton, owner);
     box.setWindowIcon(ApplicationIcon());
     const std::vector<ButtonChoice> choices = ButtonsFor(request.type);
     for (const ButtonChoice& choice : choices)
         box.addButton(choice.button);
     const std::size_t defaultIndex = (request.type & MB_DEFBUTTON2) && choices.size() > 1 ? 1 : 0;
     box.setDefaultButton(choices[defaultIndex].button);
-    box.exec();
+    {
+        const OwnerFocus backToOwner(owner);
+        box.exec();
+    }
     const auto pressed = box.standardButton(box.clickedButton());
     for (const ButtonChoice& choice : choices) {
         if (choice.button == pressed)

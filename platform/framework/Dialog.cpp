@@ -4,6 +4,7 @@
 #include <QTimer>
 
 #include "platform/dialog/DialogBuilder.h"
+#include "platform/dialog/OwnerFocus.h"
 #include "platform/dialog/Unattended.h"
 #include "platform/framework/App.h"
 #include "platform/framework/WndWidget.h"
@@ -89,6 +90,7 @@ int CDialog::DoModal()
                 platform::dialog::Observer()(*this);
         });
     }
+    const platform::dialog::OwnerFocus backToOwner(dialog->parentWidget());
     const int shown = dialog->exec();
     const int result = m_nModalResult != -1 ? m_nModalResult : (shown == QDialog::Accepted ? IDOK : IDCANCEL);
     DestroyWindow();

@@ -8,6 +8,7 @@
 #include "platform/dialog/FileDialogColumns.h"
 #include "platform/dialog/FilePrompts.h"
 #include "platform/dialog/NameOnlyIconProvider.h"
+#include "platform/dialog/OwnerFocus.h"
 #include "platform/dialog/Unattended.h"
 #include "platform/framework/Wnd.h"
 #include "platform/framework/WndWidget.h"
@@ -118,6 +119,7 @@ FileDialogAnswer ShowOnScreen(const FileDialogRequest& request, QWidget* parent)
         dialog.selectFile(QString::fromStdString(request.initialName));
 
     FileDialogAnswer answer;
+    const OwnerFocus backToOwner(parent);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         answer.result = IDOK;
         answer.path = dialog.selectedFiles().first().toStdString();

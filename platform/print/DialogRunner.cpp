@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "platform/dialog/OwnerFocus.h"
 #include "platform/dialog/Unattended.h"
 #include "platform/seams/PrintDialogRuns.h"
 
@@ -13,6 +14,7 @@ int RunDialog(QDialog& dialog)
         return runner(dialog);
     if (dialog::CancelUnanswerable(dialog.windowTitle().toStdString()))
         return QDialog::Rejected;
+    const dialog::OwnerFocus backToOwner(dialog.parentWidget());
     return dialog.exec();
 }
 

@@ -167,6 +167,44 @@ TEST_F(RealFiles, ASaveIntoAFolderThatCannotTakeItSaysWhyThenASaveElsewhereWorks
     ExpectThePicture(good + ".bmp", view->m_dib);
 }
 
+TEST_F(RealFiles, TheKeysComeBackToTheWindowAfterEverySave)
+{
+    QWidget* window = platform::WidgetOf(Frame());
+    ASSERT_TRUE(Activate());
+    const auto windowHasTheKeys = [window] {
+        const QWidget* focus = QApplication::focusWidget();
+        return window->isActiveWindow() && focus && focus->window() == window;
+    };
+    // Each save under a new name, its question answered a moment after the
+    // dialog: the window is never clicked or activated by the test again.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        const std::string name = folder / ("saved" + std::to_string(round));
+        ModalSteps modals({
+            [&](QWidget&) {
+                ASSERT_TRUE(Type(QString::fromStdString(name)));
+                ASSERT_TRUE(Key("Return"));
+            },
+            [](QWidget&) { ASSERT_TRUE(Key("Return")); },  // create it? Yes
+        });
+        ASSERT_TRUE(Key("ctrl+s"));
+        ASSERT_TRUE(WaitUntil([&modals] { return modals.Done(); }, 20000));
+        EXPECT_TRUE(modals.Unexpected().empty());
+        EXPECT_TRUE(WaitUntil(windowHasTheKeys, 3000)) << "the window did not get the keys back";
+        EXPECT_TRUE(WaitUntil([&name] { return fs::exists(name + ".bmp"); }));
+    }
+    // The next key reaches the program at once, without a click.
+    QString opened;
+    ModalSteps open({[&opened](QWidget& dialog) {
+        opened = dialog.windowTitle();
+        ASSERT_TRUE(Key("Escape"));
+    }});
+    ASSERT_TRUE(Key("ctrl+o"));
+    EXPECT_TRUE(WaitUntil([&open] { return open.Done(); }, 10000)) << "Ctrl+O did nothing";
+    EXPECT_FALSE(opened.isEmpty());
+    EXPECT_TRUE(WaitUntil(windowHasTheKeys, 3000)) << "the window did not get the keys back from Open";
+}
+
 TEST_F(RealFiles, BothReplaceQuestionsAnswerNoToTheEnterKey)
 {
     WriteBytes(folder / "picture.bmp", "old");
