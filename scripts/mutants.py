@@ -3,6 +3,7 @@
 each change, to find what no test would notice.
 
     python3 scripts/mutants.py LIST [--only NAME...] [--suites TARGET...] [--keep DIR] [--timeout SECONDS]
+                               [--jobs N]
 
 --suites builds and runs only the named test programs (say test_view
 test_image), for a quick first pass; a change that survives them is then
@@ -10,14 +11,20 @@ tried again against every suite with --only. --timeout bounds each test
 (120 s unless told): the headless suites' tests take a few seconds at most,
 and a change that makes one wait for ever (a dialog nobody answers) costs
 the bound twice, since failed tests run again; 20 is plenty for them, the
-real_* suites need the default.
+real_* suites need the default. --jobs bounds how many compilers and tests
+run at once (6 unless told; fewer on a machine others share).
 
 A first pass over scripts/mutants.list took about an hour at -j6 on a shared
 machine, run by the file the changes touch: view/ with test_view test_print
 test_image test_app, image/ with test_image test_print, app/ with test_app
 test_resource test_screen test_command_line (--timeout 20 each), then the
 survivors with --only against every headless test program; too slow to run
-in CI. A kept folder (--keep) makes a later run build only what changed.
+in CI. The layer's changes ran the same way at -j4 in about 40 minutes:
+file/ with test_image test_faults test_app, the shrink and blits with
+test_gdi test_print test_image, print/ with test_print test_faults, the
+status bar and recent files with test_framework test_app test_x11
+(--timeout 60), the palette messages with test_app test_gdi test_gl. A kept
+folder (--keep) makes a later run build only what changed.
 
 LIST holds the changes, each a name and one or more edits:
 
@@ -184,13 +191,16 @@ def restore(scratch, originals):
 
 
 def main():
+    global JOBS
     parser = argparse.ArgumentParser()
     parser.add_argument("list")
     parser.add_argument("--only", nargs="*", default=None, help="names of the changes to try")
     parser.add_argument("--suites", nargs="*", default=None, help="test programs to build and run, not all")
     parser.add_argument("--keep", help="a scratch folder to make or to bring up to date, and to keep afterwards")
     parser.add_argument("--timeout", type=int, default=120, help="seconds each test may take")
+    parser.add_argument("--jobs", type=int, default=int(JOBS), help="compilers and tests run at once")
     args = parser.parse_args()
+    JOBS = str(args.jobs)
     changes = read_changes(args.list)
     if args.only:
         changes = [c for c in changes if c["name"] in args.only]

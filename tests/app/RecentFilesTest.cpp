@@ -1,10 +1,12 @@
 // The recent-file list in the File menu: "Recent File" stays grayed while the
 // list is empty; opened files show newest first and open when chosen; the
-// list survives a restart; saving the picture adds nothing.
+// list survives a restart; a file that is gone leaves it when chosen;
+// saving the picture adds nothing.
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSettings>
+#include <cstdio>
 #include <fstream>
 
 #include "platform/dialog/MessageBox.h"
@@ -82,6 +84,24 @@ TEST_F(RecentFiles, OpenedFilesShowNewestFirstAndOpenWhenChosen)
     visible[1]->trigger();
     EXPECT_EQ(Frame()->GetWindowText().Str(), "first.qlm - Quelmar");
     EXPECT_EQ(theApp.GetRecentFiles().front(), first);
+}
+
+TEST_F(RecentFiles, AFileThatIsGoneLeavesTheListWhenChosen)
+{
+    const std::string kept = MakeFile("kept.qlm");
+    const std::string gone = MakeFile("gone.qlm");
+    ASSERT_NE(theApp.OpenDocumentFile(kept.c_str()), nullptr);
+    ASSERT_NE(theApp.OpenDocumentFile(gone.c_str()), nullptr);
+    ASSERT_EQ(std::remove(gone.c_str()), 0);
+    {
+        const quelmar_test::MessageBoxAnswers boxes(IDOK);
+        FileMenuItems().front()->trigger();
+        EXPECT_EQ(boxes.shown.size(), 1u) << "the user is told";
+    }
+    EXPECT_EQ(theApp.GetRecentFiles(), std::vector<std::string>{kept});
+    EndApp();
+    ASSERT_TRUE(StartApp());
+    EXPECT_EQ(theApp.GetRecentFiles(), std::vector<std::string>{kept});
 }
 
 TEST_F(RecentFiles, TheListSurvivesARestart)

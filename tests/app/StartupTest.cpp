@@ -67,6 +67,8 @@ TEST_F(Startup, TheStatusBarHasFourPanesInOrderAndTheToolbarSitsAtTheTop)
     for (int i = 0; i < 4; ++i)
         EXPECT_EQ(statusBar->GetItemID(i), expected[i]) << i;
     EXPECT_EQ(statusBar->GetPaneText(0).Str(), "Ready");
+    EXPECT_FALSE(statusBar->SetPaneText(4, "past the last pane"));
+    EXPECT_FALSE(statusBar->SetPaneText(-1, "before the first"));
     auto* toolbar = dynamic_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
     ASSERT_NE(toolbar, nullptr);
     EXPECT_EQ(toolbar->GetCount(), 10);

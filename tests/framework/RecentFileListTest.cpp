@@ -23,6 +23,11 @@ TEST(RecentFileList, NewestFirstWithoutDuplicatesUpToCapacity)
     EXPECT_EQ(list.Entries(), (std::vector<std::string>{"/c", "/d", "/b"}));
     list.Remove(7);
     EXPECT_EQ(list.Entries().size(), 3u);
+    // The File menu has sixteen places for recent files, whatever is asked.
+    platform::RecentFileList large(20);
+    for (int i = 0; i < 20; ++i)
+        large.Add("/" + std::to_string(i));
+    EXPECT_EQ(large.Entries().size(), 16u);
 }
 
 TEST(RecentFileList, SurvivesASaveAndALoad)
@@ -40,6 +45,12 @@ TEST(RecentFileList, SurvivesASaveAndALoad)
     platform::RecentFileList loaded(4);
     loaded.Load(settings);
     EXPECT_EQ(loaded.Entries(), (std::vector<std::string>{"/x/two & three", "/x/one"}));
+    // A file that left the list does not come back with the next load.
+    loaded.Remove(0);
+    loaded.Save(settings);
+    platform::RecentFileList again(4);
+    again.Load(settings);
+    EXPECT_EQ(again.Entries(), std::vector<std::string>{"/x/one"});
 }
 
 TEST(RecentFileList, GarbageSettingsLoadWithoutACrash)

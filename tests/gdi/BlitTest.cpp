@@ -15,16 +15,16 @@ using quelmar_test::DibPixel;
 using quelmar_test::DibValue;
 using quelmar_test::SurfaceWindow;
 
-// The source rectangle of a window copied into a bitmap of width × height,
-// then converted to DIB pixels.
-std::vector<std::uint32_t> CopyOut(SurfaceWindow& window, RECT from, int width, int height)
+// The source rectangle of a window copied onto the destination rectangle
+// of a new bitmap of width × height, then converted to DIB pixels.
+std::vector<std::uint32_t> CopyInto(SurfaceWindow& window, RECT from, int width, int height, RECT to)
 {
     HDC screen = GetDC(&window.hwnd);
     HDC memory = CreateCompatibleDC(screen);
     HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
     HGDIOBJ previous = SelectObject(memory, bitmap);
-    EXPECT_TRUE(StretchBlt(memory, 0, 0, width, height, screen, from.left, from.top, from.right - from.left,
-                           from.bottom - from.top, SRCCOPY));
+    EXPECT_TRUE(StretchBlt(memory, to.left, to.top, to.right - to.left, to.bottom - to.top, screen, from.left, from.top,
+                           from.right - from.left, from.bottom - from.top, SRCCOPY));
     SelectObject(memory, previous);
     std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width * height), 0xDEADBEEF);
     BITMAPINFO info = DibHeader(width, height);
@@ -33,6 +33,12 @@ std::vector<std::uint32_t> CopyOut(SurfaceWindow& window, RECT from, int width, 
     DeleteDC(memory);
     ReleaseDC(&window.hwnd, screen);
     return pixels;
+}
+
+// The source rectangle copied onto the whole of a new bitmap.
+std::vector<std::uint32_t> CopyOut(SurfaceWindow& window, RECT from, int width, int height)
+{
+    return CopyInto(window, from, width, height, {0, 0, width, height});
 }
 
 TEST(StretchBlt, OneToOneCopyKeepsEveryPixelBottomRowFirstWithFourthByteZero)
@@ -87,6 +93,38 @@ TEST(StretchBlt, TheSourceRectangleIsStretchedOverTheDestination)
                 ASSERT_EQ(DibPixel(pixels.data(), c.width, c.height, x, y),
                           Combined(c.sourceX(x), c.sourceY(y), c.columnsPerPixel, c.rowsPerPixel))
                     << c.what << " at " << x << "," << y;
+    }
+}
+
+// Rectangles that reach past the window or the bitmap copy only the pixels
+// both sides have: nothing is read beyond the window's last column, and the
+// bitmap keeps its own size; the rest of the bitmap stays black.
+TEST(StretchBlt, CopiesOnlyThePixelsBothSidesHave)
+{
+    const struct {
+        const char* what;
+        RECT from;
+        int width, height;
+        RECT to;
+        int scale;  // destination pixels to a source pixel, each way
+        int columnsFromTheWindow, rowsFromTheWindow;
+    } cases[] = {
+        {"doubled past the window's corner", {6, 4, 10, 8}, 8, 8, {0, 0, 8, 8}, 2, 4, 4},
+        {"the whole window onto a shorter bitmap", {0, 0, 8, 6}, 8, 4, {0, 0, 8, 6}, 1, 8, 4},
+    };
+    for (const auto& c : cases) {
+        SurfaceWindow window(8, 6);
+        window.FillWithCoordinates();
+        const std::vector<std::uint32_t> pixels = CopyInto(window, c.from, c.width, c.height, c.to);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x) {
+                const bool copied = x < c.columnsFromTheWindow && y < c.rowsFromTheWindow;
+                ASSERT_EQ(DibPixel(pixels.data(), c.width, c.height, x, y),
+                          copied ? DibValue(SurfaceWindow::CoordinateColour(c.from.left + x / c.scale,
+                                                                            c.from.top + y / c.scale))
+                                 : 0u)
+                    << c.what << " at " << x << "," << y;
+            }
     }
 }
 

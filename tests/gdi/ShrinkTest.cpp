@@ -112,10 +112,14 @@ std::vector<std::uint32_t> Shrunk(Call call, const Picture& source, int width, i
                                 pixels.data(), &info, DIB_RGB_COLORS, SRCCOPY),
                   sourceHeight);
         ReleaseDC(&window.hwnd, dc);
-        const QImage image = quelmar_test::UprightImage(window.hwnd.surface);
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < columns; ++x)
-                shown[static_cast<std::size_t>(y * columns + x)] = image.pixel(x, y) & 0x00FFFFFFu;
+        for (int y = 0; y < height; ++y) {
+            const auto* row = reinterpret_cast<const QRgb*>(quelmar_test::UprightScanLine(window.hwnd.surface, y));
+            for (int x = 0; x < columns; ++x) {
+                // The window's pixels stay opaque, whatever the DIB's fourth byte holds.
+                EXPECT_EQ(qAlpha(row[x]), 255) << x << "," << y;
+                shown[static_cast<std::size_t>(y * columns + x)] = row[x] & 0x00FFFFFFu;
+            }
+        }
         return shown;
     }
     SurfaceWindow window(sourceWidth, sourceHeight);

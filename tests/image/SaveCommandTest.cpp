@@ -2,7 +2,10 @@
 // the answer, and a file that is never lost.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -11,6 +14,8 @@
 #include <filesystem>
 
 #include "SaveProbe.h"
+#include "platform/file/TemporaryName.h"
+#include "platform/file/UniqueFd.h"
 #include "platform/seams/FileDialogAnswers.h"
 #include "platform/seams/MessageBoxAnswers.h"
 #include "tests/support/ChildProcess.h"
@@ -167,6 +172,35 @@ TEST_F(SaveCommand, ASymbolicLinkKeepsPointingAtItsTargetWhichGetsThePicture)
     EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.bmp", "real.bmp"}));
 }
 
+TEST_F(SaveCommand, ADanglingSymbolicLinkGetsItsTargetMade)
+{
+    MessageBoxAnswers boxes(IDYES);
+    view->CapturePicture(2, 2);
+    fs::create_symlink("made.bmp", folder / "link.bmp");
+    Save(folder / "link.bmp");
+    EXPECT_TRUE(fs::is_symlink(folder / "link.bmp"));
+    EXPECT_EQ(ReadBytes(folder / "made.bmp").size(), FileSize(2, 2));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{"link.bmp", "made.bmp"}));
+}
+
+// A temporary whose save still holds its lock is that save's, even while
+// this one clears the temporaries that abandoned saves left.
+TEST_F(SaveCommand, ASaveLeavesTheTemporaryOfASaveStillWriting)
+{
+    MessageBoxAnswers boxes(IDYES);
+    view->CapturePicture(2, 2);
+    const platform::file::TemporaryName names("picture.bmp", 255);
+    const std::string live = names.With("Live00");
+    const std::string abandoned = names.With("Gone00");
+    const platform::file::UniqueFd writing(::open((folder / live).c_str(), O_CREAT | O_RDWR | O_CLOEXEC, 0600));
+    ASSERT_TRUE(writing.IsOpen());
+    ASSERT_EQ(::flock(writing.Get(), LOCK_EX | LOCK_NB), 0);
+    WriteBytes(folder / abandoned, "left by a save that died");
+    Save(folder / "picture.bmp");
+    EXPECT_EQ(ReadBytes(folder / "picture.bmp").size(), FileSize(2, 2));
+    EXPECT_EQ(folder.Names(), (std::vector<std::string>{live, "picture.bmp"}));
+}
+
 TEST_F(SaveCommand, AFileWithOtherHardLinksIsWrittenInPlace)
 {
     MessageBoxAnswers boxes(IDYES);
@@ -253,6 +287,38 @@ TEST_F(SaveCommand, AFolderWithoutWriteAccessShowsTheErrorAndCreatesNothing)
     if (child.SetUpFailed())
         SKIP_OR_FAIL_IN_CI(child.report);
     EXPECT_TRUE(ChildPassed(child));
+}
+
+// Only the right to write a file lets a save replace it, as writing it in
+// place would need: the user's own read-only file in the user's own folder
+// stays as it is.
+TEST_F(SaveCommand, AReadOnlyFileShowsTheErrorAndKeepsItsBytes)
+{
+    view->CapturePicture(2, 2);
+    WriteBytes(folder / "picture.bmp", "read only");
+    const ChildResult child = RunInChild([&](bool& setUpFailed) -> std::string {
+        // Root writes any file: the child gives up its privileges first,
+        // and the folder and the file become its own.
+        const passwd* nobody = ::getpwnam("nobody");
+        const uid_t user = ::geteuid() != 0 ? ::geteuid() : nobody ? nobody->pw_uid : 0;
+        if (::chown(folder.Path().c_str(), user, static_cast<gid_t>(-1)) != 0 ||
+            ::chown((folder / "picture.bmp").c_str(), user, static_cast<gid_t>(-1)) != 0 ||
+            ::chmod((folder / "picture.bmp").c_str(), 0444) != 0 || (::geteuid() == 0 && !BecomeNobody()) ||
+            ::access((folder / "picture.bmp").c_str(), W_OK) == 0) {
+            setUpFailed = true;
+            return "the file stays writable";
+        }
+        MessageBoxAnswers boxes(IDYES);
+        Save(folder / "picture.bmp");
+        const bool reported = !boxes.shown.empty() && boxes.shown.back().text.find("picture.bmp") != std::string::npos;
+        return reported ? "" : "no message names picture.bmp";
+    });
+    if (child.SetUpFailed())
+        SKIP_OR_FAIL_IN_CI(child.report);
+    EXPECT_TRUE(ChildPassed(child));
+    const std::vector<unsigned char> bytes = ReadBytes(folder / "picture.bmp");
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "read only");
+    EXPECT_EQ(folder.Names(), std::vector<std::string>{"picture.bmp"});
 }
 
 TEST_F(SaveCommand, AWriteThatFailsMidwayKeepsTheEarlierFileAndLeavesNoTemporary)

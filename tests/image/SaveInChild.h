@@ -5,14 +5,20 @@
 #pragma once
 
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
+#include <iterator>
 #include <linux/capability.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,6 +55,9 @@ enum class Disk {
     LimitedBySize,
     // The first write beyond a file size kills the save (SIGXFSZ).
     KillsTheSave,
+    // Every write is taken, but no sync reaches the disk (EIO), as on a
+    // failing disk or a network file system that lost its server.
+    CannotSync,
 };
 
 inline bool DropCapability(int capability)
@@ -76,8 +85,24 @@ inline bool TakeOn(const Saver& saver)
     return false;
 }
 
+// From here on fsync and fdatasync fail with EIO in this process.
+inline bool FailSyncs()
+{
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fsync, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fdatasync, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (EIO & SECCOMP_RET_DATA)),
+    };
+    const sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return ::prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && ::prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
 inline bool LimitFileSize(Disk disk, rlim_t bytes)
 {
+    if (disk == Disk::CannotSync)
+        return FailSyncs();
     if (disk == Disk::Roomy)
         return true;
     // As a process started under the limit: the signal kills it unless the

@@ -168,6 +168,11 @@ std::vector<SaveCase> Cases()
         Row("a_file_size_limit", kTestFolder, kTestFile, Target::File, kRoot, Expect::Kept),
         Row("a_hard_linked_file_under_a_file_size_limit", kTestFolder, kTestFile, Target::HardLinked, kRoot,
             Expect::Kept),
+        // A save whose bytes cannot reach the disk says so; a replacement
+        // keeps the old file, a file written in place has taken the new bytes.
+        Row("a_disk_that_cannot_sync", kTestFolder, kTestFile, Target::File, kRoot, Expect::Kept),
+        Row("a_hard_linked_file_on_a_disk_that_cannot_sync", kTestFolder, kTestFile, Target::HardLinked, kRoot,
+            Expect::Replaced),
     };
     for (SaveCase& c : cases) {
         if (c.target == Target::Fifo)
@@ -192,6 +197,10 @@ std::vector<SaveCase> Cases()
             c.disk = Disk::LimitedBySize;
             c.sizeLimitOnly = true;
             c.told = {c.saved, "the file would be larger than this system allows", "The old file was kept as it was."};
+        }
+        if (c.name.ends_with("disk_that_cannot_sync")) {
+            c.disk = Disk::CannotSync;
+            c.told = {c.saved};
         }
         if (c.name == "an_image_of_negative_height") {
             c.picture = Picture::NegativeHeight;

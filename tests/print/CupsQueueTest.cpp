@@ -203,6 +203,13 @@ TEST_F(CupsQueue, PrintsAtTheQueuesOwnDefaultResolution)
         QPrinter printer(QPrinter::HighResolution);
         ASSERT_TRUE(platform::print::ConfigureQueue(printer, kQueue));
         EXPECT_EQ(printer.resolution(), setting.dpi);
+        // The queue picked in the print dialog where the PDF-file printer was.
+        QPrinter picked(QPrinter::HighResolution);
+        platform::print::ConfigurePdfFile(picked, ServerFolder().toStdString() + "/unused.pdf");
+        picked.setOutputFormat(QPrinter::NativeFormat);
+        picked.setPrinterName(QString::fromUtf8(kQueue));
+        platform::print::SettleDialogChoice(picked);
+        EXPECT_EQ(picked.resolution(), setting.dpi) << "picked in the dialog";
     }
     EXPECT_EQ(platform::print::CupsQueueDefaultResolution("NoSuchQueue"), 0);
     EXPECT_EQ(platform::print::CupsQueueDefaultResolution(""), 0);

@@ -93,11 +93,17 @@ TEST_P(PainterDrawing, StretchesThePictureOntoItsRectangle)
                   2);
         // No pixels: nothing drawn.
         EXPECT_EQ(::StretchDIBits(&dc, 20, 20, 10, 10, 0, 0, 2, 2, nullptr, &dib.info, DIB_RGB_COLORS, SRCCOPY), 0);
+        // Upside down, from a negative height.
+        EXPECT_EQ(::StretchDIBits(&dc, 20, 130, 100, -80, 0, 0, 2, 2, dib.pixels, &dib.info, DIB_RGB_COLORS, SRCCOPY),
+                  2);
+        // The second scan line alone, counted from the bottom: the top row.
+        EXPECT_EQ(::StretchDIBits(&dc, 130, 50, 50, 40, 0, 1, 1, 1, dib.pixels, &dib.info, DIB_RGB_COLORS, SRCCOPY), 1);
     }
     const struct {
         int x, y;
         COLORREF colour;
-    } quarters[] = {{225, 70, kTopLeft}, {275, 70, kTopRight}, {225, 110, kBottomLeft}, {275, 110, kBottomRight}};
+    } quarters[] = {{225, 70, kTopLeft},   {275, 70, kTopRight}, {225, 110, kBottomLeft}, {275, 110, kBottomRight},
+                    {45, 70, kBottomLeft}, {95, 110, kTopRight}, {155, 70, kTopLeft}};
     for (const auto& q : quarters) {
         const COLORREF expected = grey ? platform::print::GreyOf(q.colour) : q.colour;
         EXPECT_TRUE(Near(At(image_, q.x, q.y), expected, 2)) << q.x << ", " << q.y;
@@ -197,6 +203,7 @@ TEST(GreyOf, IsTheLuminance)
     EXPECT_EQ(platform::print::GreyOf(RGB(255, 255, 255)), RGB(255, 255, 255));
     EXPECT_EQ(platform::print::GreyOf(RGB(0, 0, 0)), RGB(0, 0, 0));
     EXPECT_EQ(platform::print::GreyOf(RGB(128, 128, 255)), RGB(142, 142, 142));
+    EXPECT_EQ(platform::print::GreyOf(RGB(250, 10, 10)), RGB(82, 82, 82)) << "81.76, rounded";
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ namespace {
 
 using platform::seams::ScopedDialogRunner;
 
-enum class Chosen { PdfFile, Nothing };
+enum class Chosen { PdfFile, PdfFileInAMissingFolder, Nothing };
 enum class Answer { Print, Cancel };
 // The suite's print server that is not there, or one that takes the
 // connection and never answers.
@@ -76,6 +76,8 @@ const CommandCase kCommandCases[] = {
      false, 1, Server::Silent, 0, " does not answer, so there is no default printer"},
     {"direct_on_a_silent_server_cannot_use_the_named_printer", ID_FILE_PRINT_DIRECT, Chosen::PdfFile, "Office",
      Answer::Print, 0, false, 1, Server::Silent, 0, " does not answer, so the printer \"Office\" cannot be used"},
+    {"direct_into_a_missing_folder_fails", ID_FILE_PRINT_DIRECT, Chosen::PdfFileInAMissingFolder, "", Answer::Cancel, 0,
+     false, 1},
 };
 
 class PrintCommand : public ::testing::TestWithParam<CommandCase> {};
@@ -87,6 +89,8 @@ TEST_P(PrintCommand, PrintsOnePageOrNothing)
     const std::string pdf = scratch.Path("page.pdf");
     if (c.chosen == Chosen::PdfFile)
         PrintScratch::ChoosePdfFile(pdf);
+    else if (c.chosen == Chosen::PdfFileInAMissingFolder)
+        PrintScratch::ChoosePdfFile(scratch.Path("missing/page.pdf"));
     else
         platform::print::ChosenPrinter() = {};
     AfxGetApp()->m_strCommandLinePrinter = c.commandLinePrinter;

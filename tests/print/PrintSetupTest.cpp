@@ -23,11 +23,13 @@ struct SetupCase {
     QPageSize::PageSizeId paper;
     bool landscape;
     const char* pageSize;  // as pdfinfo says it
+    UINT command;          // the later print: without the print dialog, or through it
 };
 
 const SetupCase kSetupCases[] = {
-    {"letter_landscape", QPageSize::Letter, true, "792 x 612 pts (letter)"},
-    {"a4_portrait", QPageSize::A4, false, "595 x 842 pts (A4)"},
+    {"letter_landscape", QPageSize::Letter, true, "792 x 612 pts (letter)", ID_FILE_PRINT_DIRECT},
+    {"a4_portrait", QPageSize::A4, false, "595 x 842 pts (A4)", ID_FILE_PRINT_DIRECT},
+    {"letter_landscape_through_the_print_dialog", QPageSize::Letter, true, "792 x 612 pts (letter)", ID_FILE_PRINT},
 };
 
 class PrintSetup : public ::testing::TestWithParam<SetupCase> {};
@@ -39,6 +41,9 @@ TEST_P(PrintSetup, ChoosesThePrinterLaterPrintsUse)
     platform::print::ChosenPrinter() = {};
     const std::string pdf = scratch.Path("setup.pdf");
     platform::seams::ScopedDialogRunner runner([&](QDialog& dialog) {
+        // The print dialog, later, is answered as it opens.
+        if (!dynamic_cast<PrintSetupDialog*>(&dialog))
+            return int(QDialog::Accepted);
         auto& setup = dynamic_cast<PrintSetupDialog&>(dialog);
         // No system printers here: the PDF-file printer is the one on offer.
         EXPECT_EQ(setup.PrinterBox()->count(), 1);
@@ -51,7 +56,7 @@ TEST_P(PrintSetup, ChoosesThePrinterLaterPrintsUse)
     AfxGetApp()->OnFilePrintSetup();
 
     PageView view;
-    view.SendMessage(WM_COMMAND, ID_FILE_PRINT_DIRECT, 0);
+    view.SendMessage(WM_COMMAND, c.command, 0);
     EXPECT_EQ(PageCount(pdf), 1);
     EXPECT_EQ(PageSizeLine(pdf), c.pageSize);
 }

@@ -1,6 +1,6 @@
 // In a real X server, real key presses (through the XTEST extension) reach
 // the frame: accelerators run enabled commands only, menus open by their
-// mnemonics, and the CAP pane follows the caps-lock key.
+// mnemonics, and the CAP and NUM panes follow their lock keys.
 #include <sys/stat.h>
 
 #include <QApplication>
@@ -232,17 +232,28 @@ TEST_F(Keyboard, MenusOpenByTheirMnemonics)
     }
 }
 
-TEST_F(Keyboard, TheCapPaneFollowsTheCapsLockKey)
+TEST_F(Keyboard, TheCapAndNumPanesFollowTheirLockKeys)
 {
     auto* statusBar = dynamic_cast<CStatusBar*>(Frame()->GetControlBar(AFX_IDW_STATUS_BAR));
     ASSERT_NE(statusBar, nullptr);
-    const bool startsOn = platform::ReadKeyboardIndicators().capsLock;
-    for (int press = 1; press <= 2; ++press) {
-        Press("Caps_Lock");
-        const bool on = (press % 2 == 1) != startsOn;
-        ASSERT_TRUE(WaitUntil([on] { return platform::ReadKeyboardIndicators().capsLock == on; })) << press;
-        theApp.OnIdle(0);
-        EXPECT_EQ(statusBar->GetPaneText(1).Str(), on ? "CAP" : "") << press;
+    const auto caps = [] { return platform::ReadKeyboardIndicators().capsLock; };
+    const auto num = [] { return platform::ReadKeyboardIndicators().numLock; };
+    const struct {
+        const char* key;
+        bool (*state)();
+    } keys[] = {{"Caps_Lock", caps}, {"Num_Lock", num}};
+    for (const auto& k : keys) {
+        const bool startsOn = k.state();
+        for (int press = 1; press <= 2; ++press) {
+            Press(k.key);
+            const bool on = (press % 2 == 1) != startsOn;
+            ASSERT_TRUE(WaitUntil([&] { return k.state() == on; })) << k.key << " " << press;
+            theApp.OnIdle(0);
+            // Each pane shows its own key's state, whichever key was pressed.
+            EXPECT_EQ(statusBar->GetPaneText(1).Str(), caps() ? "CAP" : "") << k.key << " " << press;
+            EXPECT_EQ(statusBar->GetPaneText(2).Str(), num() ? "NUM" : "") << k.key << " " << press;
+            EXPECT_EQ(statusBar->IsPaneOn(1), caps() ? TRUE : FALSE) << k.key << " " << press;
+        }
     }
 }
 
