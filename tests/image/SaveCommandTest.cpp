@@ -301,8 +301,9 @@ TEST_F(SaveCommand, AReadOnlyFileShowsTheErrorAndKeepsItsBytes)
         // and the folder and the file become its own.
         const passwd* nobody = ::getpwnam("nobody");
         const uid_t user = ::geteuid() != 0 ? ::geteuid() : nobody ? nobody->pw_uid : 0;
-        if (::chown(folder.Path().c_str(), user, static_cast<gid_t>(-1)) != 0 ||
-            ::chown((folder / "picture.bmp").c_str(), user, static_cast<gid_t>(-1)) != 0 ||
+        const gid_t group = ::geteuid() != 0 ? ::getegid() : nobody ? nobody->pw_gid : 0;
+        if (::chown(folder.Path().c_str(), user, group) != 0 ||
+            ::chown((folder / "picture.bmp").c_str(), user, group) != 0 ||
             ::chmod((folder / "picture.bmp").c_str(), 0444) != 0 || (::geteuid() == 0 && !BecomeNobody()) ||
             ::access((folder / "picture.bmp").c_str(), W_OK) == 0) {
             setUpFailed = true;
