@@ -46,11 +46,11 @@ TEST(RecentFileList, SurvivesASaveAndALoad)
     loaded.Load(settings);
     EXPECT_EQ(loaded.Entries(), (std::vector<std::string>{"/x/two & three", "/x/one"}));
     // A file that left the list does not come back with the next load.
-    loaded.Remove(0);
+    loaded.Remove(1);
     loaded.Save(settings);
     platform::RecentFileList again(4);
     again.Load(settings);
-    EXPECT_EQ(again.Entries(), std::vector<std::string>{"/x/one"});
+    EXPECT_EQ(again.Entries(), std::vector<std::string>{"/x/two & three"});
 }
 
 TEST(RecentFileList, GarbageSettingsLoadWithoutACrash)
