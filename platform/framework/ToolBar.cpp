@@ -6,6 +6,7 @@
 #include "platform/framework/BarWidgets.h"
 #include "platform/framework/Frame.h"
 #include "platform/framework/ReaderNames.h"
+#include "platform/framework/ToolBarOverflow.h"
 #include "platform/framework/ToolbarImages.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/resource/ResourceLoaders.h"
@@ -23,6 +24,7 @@ void CToolBar::CreateNativeWidget(const CREATESTRUCT& cs)
     toolbar->setMovable(true);
     toolbar->setFloatable(true);
     toolbar->setAllowedAreas(Qt::NoToolBarArea);
+    platform::ListOverflowInMenu(*toolbar);
     m_hWnd->widget = toolbar;
 }
 
