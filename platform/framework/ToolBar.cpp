@@ -7,6 +7,7 @@
 #include "platform/framework/Frame.h"
 #include "platform/framework/ReaderNames.h"
 #include "platform/framework/ToolBarOverflow.h"
+#include "platform/framework/ToolbarButtonIcon.h"
 #include "platform/framework/ToolbarImages.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/resource/ResourceLoaders.h"
@@ -59,7 +60,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
     std::size_t buttons = 0;
     for (std::uint16_t id : layout->itemIds)
         buttons += id != 0 ? 1 : 0;
-    const std::optional<std::vector<QPixmap>> images =
+    const std::optional<std::vector<QImage>> images =
         platform::LoadToolbarButtonImages(static_cast<std::uint16_t>(nIDResource), layout->buttonWidth,
                                           layout->buttonHeight, buttons);
     if (!images)
@@ -75,7 +76,7 @@ BOOL CToolBar::LoadToolBar(UINT nIDResource)
             toolbar->addSeparator();
             continue;
         }
-        QAction* action = toolbar->addAction(QIcon((*images)[image++]), QString());
+        QAction* action = toolbar->addAction(platform::ToolbarButtonIcon((*images)[image++]), QString());
         action->setData(static_cast<uint>(id));
         const UINT command = id;
         QObject::connect(action, &QAction::triggered, toolbar, [this, command] {

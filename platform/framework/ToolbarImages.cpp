@@ -15,8 +15,8 @@ constexpr QRgb kButtonGround = qRgb(192, 192, 192);
 
 }  // namespace
 
-std::optional<std::vector<QPixmap>> LoadToolbarButtonImages(std::uint16_t bitmapId, int width, int height,
-                                                            std::size_t count)
+std::optional<std::vector<QImage>> LoadToolbarButtonImages(std::uint16_t bitmapId, int width, int height,
+                                                           std::size_t count)
 {
     const std::optional<res::DecodedImage> decoded = res::LoadBitmap(bitmapId);
     if (!decoded || width <= 0 || height <= 0)
@@ -31,10 +31,10 @@ std::optional<std::vector<QPixmap>> LoadToolbarButtonImages(std::uint16_t bitmap
                 row[x] = 0;
         }
     }
-    std::vector<QPixmap> images;
+    std::vector<QImage> images;
     images.reserve(count);
     for (std::size_t i = 0; i < count; ++i)
-        images.push_back(QPixmap::fromImage(bitmap.copy(static_cast<int>(i) * width, 0, width, height)));
+        images.push_back(bitmap.copy(static_cast<int>(i) * width, 0, width, height));
     return images;
 }
 

@@ -1,7 +1,7 @@
 // The toolbar's button images and the texts its buttons carry.
 #pragma once
 
-#include <QPixmap>
+#include <QImage>
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -16,8 +16,8 @@ namespace platform {
 // left to right. The bitmap's light grey ground becomes transparent, so the
 // theme's button face shows through. Nothing when the bitmap is missing,
 // malformed or too small for the buttons.
-std::optional<std::vector<QPixmap>> LoadToolbarButtonImages(std::uint16_t bitmapId, int width, int height,
-                                                            std::size_t count);
+std::optional<std::vector<QImage>> LoadToolbarButtonImages(std::uint16_t bitmapId, int width, int height,
+                                                           std::size_t count);
 
 // Tooltips and fly-by prompts follow the bar's style.
 void ApplyBarStyleToAction(QAction* action, UINT nID, bool tooltips, bool flyby);
