@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QWidget>
 #include <cstdio>
 
 #include "platform/core/String.h"
@@ -78,9 +79,27 @@ int AnswerOnErrorStream(const MessageBoxRequest& request)
     return answer;
 }
 
+// The window the box answers: the dialog or window in use, else the
+// program's own visible window. Owned by it, the box is transient for it and
+// centred over it; a box without an owner would belong to the toolkit's
+// hidden group leader and open in the middle of the screen.
+QWidget* OwnerForBox()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        const Qt::WindowType type = window->windowType();
+        if (window->isVisible() && !window->isMinimized() && (type == Qt::Window || type == Qt::Dialog))
+            return window;
+    }
+    return nullptr;
+}
+
 int ShowOnScreen(const MessageBoxRequest& request)
 {
-    QWidget* owner = QApplication::activeWindow();
+    QWidget* owner = OwnerForBox();
     QMessageBox box(IconFor(request.type), QString::fromStdString(request.caption),
                     QString::fromStdString(request.text), QMessageBox::NoButton, owner);
     box.setWindowIcon(ApplicationIcon());

@@ -9,7 +9,9 @@
 #include <QImage>
 #include <QScreen>
 #include <QTreeView>
+#include <QWindow>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <set>
 
@@ -104,6 +106,17 @@ protected:
                                          << " does not list " << missing.join(", ").toStdString();
 }
 
+// A box the program shows answers its frame: transient for it, so that the
+// window manager keeps the two together, and centred over it.
+void ExpectOwnedByTheFrame(QWidget& box, QWidget& frame)
+{
+    ASSERT_NE(box.windowHandle(), nullptr);
+    EXPECT_EQ(box.windowHandle()->transientParent(), frame.windowHandle());
+    const QPoint offset = box.frameGeometry().center() - frame.frameGeometry().center();
+    EXPECT_LE(std::abs(offset.x()), 32) << offset.x();
+    EXPECT_LE(std::abs(offset.y()), 32) << offset.y();
+}
+
 // The decoded file holds the view's picture, and the picture is not blank.
 void ExpectThePicture(const std::string& path, const CDibImage& dib)
 {
@@ -141,6 +154,7 @@ TEST_F(RealFiles, ASaveIntoAFolderThatCannotTakeItSaysWhyThenASaveElsewhereWorks
                           },
                           [&](QWidget& error) {
                               said.push_back(BoxText(error));
+                              ExpectOwnedByTheFrame(error, *platform::WidgetOf(Frame()));
                               Screenshot(ShotPath("error-proc.png"));
                               ASSERT_TRUE(Key("Return"));
                           },
@@ -230,6 +244,8 @@ TEST_F(RealFiles, BothReplaceQuestionsAnswerNoToTheEnterKey)
         steps.push_back([&](QWidget& question) {
             replace.push_back(BoxText(question));
             defaults.push_back(DefaultButtonText(question));
+            if (!c.dialogAsks)  // the command's own question
+                ExpectOwnedByTheFrame(question, *platform::WidgetOf(Frame()));
             Screenshot(ShotPath(QStringLiteral("replace-%1.png").arg(c.dialogAsks ? 0 : 1)));
             ASSERT_TRUE(Key("Return"));
         });
