@@ -58,6 +58,17 @@ TEST(PaletteDisplay, AForegroundRealisationThatChangesTheSystemPaletteTellsEvery
     EXPECT_EQ(grey.paletteChangedBy, (std::vector<HWND>{grey.m_hWnd, cube.m_hWnd}));
 }
 
+TEST(PaletteDisplay, AForegroundRealisationThatChangesOneEntryTellsTheOtherWindowsToo)
+{
+    ScopedPaletteDisplay display;
+    std::vector<PALETTEENTRY> entries = Rgb332Entries();
+    entries[100] = {1, 2, 3, 0};  // a colour the cube does not hold
+    PaletteWindow changing(entries);
+    PaletteWindow listener(Rgb332Entries());
+    EXPECT_EQ(changing.Realize(), 1u);
+    EXPECT_EQ(listener.paletteChangedBy, std::vector<HWND>{changing.m_hWnd});
+}
+
 TEST(PaletteDisplay, ABackgroundRealisationChangesNothingAndMapsToTheNearestSystemEntries)
 {
     ScopedPaletteDisplay display;
