@@ -132,22 +132,22 @@ def build(scratch, env, targets=None):
 
 
 def failed_tests(output):
-    # Names of parameterised cases carry their parameter after "  # ".
-    return [name.split("  # ")[0] for name in re.findall(r"^\s*\d+ - (.+?) \([^()]*\)$", output, re.MULTILINE)]
+    # ctest lists the tests that did not run (skipped, disabled) the same way.
+    return [name for name, status in re.findall(r"^\s*\d+ - (.+?) \(([^()]*)\)$", output, re.MULTILINE)
+            if status not in ("Skipped", "Disabled")]
 
 
 def tests_of(scratch, env, targets):
     """A ctest name pattern for the tests that run one of the test programs."""
     listing = subprocess.run(["ctest", "--test-dir", "build", "--show-only=json-v1"], cwd=scratch, env=env,
                              check=True, capture_output=True, text=True).stdout
-    # A parameterised case's name ends in its parameter's bytes, which hold
-    # addresses that differ each time the program is listed again (after
-    # every relink): the pattern takes the name without them.
-    names = sorted({test["name"].split("  # ")[0] for test in json.loads(listing)["tests"]
+    # Every case is named by what it is (scripts/check-test-names.py holds
+    # the names still from one listing to the next), so names match exactly.
+    names = sorted({test["name"] for test in json.loads(listing)["tests"]
                     if any(os.path.basename(word) in targets for word in test.get("command", []))})
     if not names:
         sys.exit("no test runs " + " ".join(targets))
-    return "^(" + "|".join(re.escape(name) for name in names) + ")(  # .*)?$"
+    return "^(" + "|".join(re.escape(name) for name in names) + ")$"
 
 
 def run_suites(scratch, env, pattern, timeout):
