@@ -16,7 +16,7 @@ std::string FilterExtension(const std::string& patterns)
 {
     if (patterns.size() < 3 || patterns.compare(0, 2, "*.") != 0)
         return std::string();
-    const std::string extension = patterns.substr(2);
+    std::string extension = patterns.substr(2);
     if (extension.find_first_of("*?[;. ") != std::string::npos)
         return std::string();
     return extension;
