@@ -50,8 +50,11 @@ public:
     // Waits until the program has done all it had to do: every thread of it
     // waits for events, a lock or a timer, a few looks in a row. A thread
     // stuck reading an entry (a FIFO, /proc/kmsg, a device) never rests;
-    // `busy` then says which thread is in which system call.
-    bool Rests(QString& busy, int milliseconds = 10000);
+    // `busy` then says which thread is in which system call. The bound is
+    // generous: on a machine of two cores running other suites beside this
+    // one, the program's own threads may wait their turn for many seconds
+    // (a thread waiting for a core reads as running).
+    bool Rests(QString& busy, int milliseconds = 30000);
 
 private:
     bool FindWindow(const QString& title, bool wait, int milliseconds);
