@@ -238,16 +238,15 @@ QMenu* FrameMenus::CreateBarsMenu(QWidget* parent) const
 
 void FrameMenus::UpdatePopup(QMenu* menu)
 {
-    for (QAction* action : menu->actions()) {
-        if (action->isSeparator() || action->menu())
-            continue;
-        if (std::find(recentFileActions_.begin(), recentFileActions_.end(), action) != recentFileActions_.end())
-            continue;
-        if (action->data().toUInt() == ID_FILE_MRU_FILE1) {
-            UpdateRecentFiles(menu, action);
-            break;
-        }
-    }
+    // The placeholder of the recent files: the first recent entry carries its
+    // command too, so it is told apart by being none of the entries.
+    const QList<QAction*> actions = menu->actions();
+    const auto placeholder = std::find_if(actions.begin(), actions.end(), [this](QAction* action) {
+        return action->data().toUInt() == ID_FILE_MRU_FILE1 &&
+               std::find(recentFileActions_.begin(), recentFileActions_.end(), action) == recentFileActions_.end();
+    });
+    if (placeholder != actions.end())
+        UpdateRecentFiles(menu, *placeholder);
     UpdateItemStates(menu);
 }
 
