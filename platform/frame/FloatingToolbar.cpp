@@ -41,6 +41,10 @@ constexpr int kCornerReach = 12;
 constexpr int kRecordCheckInterval = 100;
 constexpr int kRecordChecks = 20;
 
+// How long the display server's reports of the window's size are left to
+// come to rest before the rows are fitted to the last of them.
+constexpr int kSettledFitDelay = 50;
+
 // A small tool window that draws its own caption and frame. It never takes
 // the keyboard, not even when clicked: the frame keeps it, so its keys and
 // menus keep working and the command a button runs acts on the frame's view.
@@ -65,6 +69,14 @@ FloatingToolbar::FloatingToolbar(QMainWindow* mainWindow, QToolBar* toolbar)
     recordCheck_.setSingleShot(true);
     recordCheck_.setInterval(kRecordCheckInterval);
     QObject::connect(&recordCheck_, &QTimer::timeout, this, [this] { CheckRecordedPlace(); });
+    settledFit_.setSingleShot(true);
+    settledFit_.setInterval(kSettledFitDelay);
+    QObject::connect(&settledFit_, &QTimer::timeout, this, [this] {
+        FitHeightToWidth();
+        // A size the window manager gave it, for the user, is the user's.
+        if (floating_ && isVisible())
+            givenSize_ = size();
+    });
     setObjectName(QStringLiteral("floatingToolbar"));
     setAttribute(Qt::WA_ShowWithoutActivating);
     // The resizing frame shows its cursors as the pointer passes over it.
@@ -134,12 +146,12 @@ void FloatingToolbar::ShowAt(const QPoint& place)
     setAttribute(Qt::WA_X11NetWmWindowTypeToolBar);
     RebuildButtons();
     layout()->activate();
-    if (!sized_) {
+    if (givenSize_.isEmpty()) {
         // The first time in one row; after that as the user left it.
         const QSize row = layout()->sizeHint();
-        resize(row.width(), layout()->heightForWidth(row.width()));
-        sized_ = true;
+        givenSize_ = QSize(row.width(), layout()->heightForWidth(row.width()));
     }
+    resize(givenSize_);
     FitHeightToWidth();
     MoveInsideTo(place);
     show();
@@ -386,7 +398,17 @@ void FloatingToolbar::moveEvent(QMoveEvent* event)
 void FloatingToolbar::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    FitHeightToWidth();
+    if (!event->spontaneous()) {
+        FitHeightToWidth();
+        return;
+    }
+    // The display server reports each size it was asked for, some of them
+    // only after the next was asked: fitting the height to a size already
+    // left behind asks for yet another, and the reports chase each other.
+    // While the frame is being dragged the drag decides; otherwise the
+    // rows are fitted once the reports have come to rest.
+    if (!resizing_)
+        settledFit_.start();
 }
 
 void FloatingToolbar::paintEvent(QPaintEvent*)
@@ -457,8 +479,13 @@ void FloatingToolbar::ResizeTo(QPoint global)
         to.moveRight(from.right());
     if (resizing_ & Qt::TopEdge)
         to.moveBottom(from.bottom());
-    setFixedHeight(height);
+    // The bounds widen before the move and close on the new height after
+    // it, so that no size between the old and the new is ever asked for.
+    setMinimumHeight(std::min(minimumHeight(), height));
+    setMaximumHeight(std::max(maximumHeight(), height));
     setGeometry(to);
+    setFixedHeight(height);
+    givenSize_ = to.size();
 }
 
 void FloatingToolbar::mousePressEvent(QMouseEvent* event)

@@ -103,6 +103,7 @@ private:
     // for the user, by the window manager), on the screen.
     QPoint requested_;
     QTimer recordCheck_;
+    QTimer settledFit_;
     int recordChecks_ = 0;
     Qt::Edges resizing_;
     QRect resizeFrom_;
@@ -110,7 +111,9 @@ private:
     Qt::ToolBarArea dockedArea_ = Qt::TopToolBarArea;
     bool floating_ = false;
     bool dragged_ = false;
-    bool sized_ = false;
+    // The size the window was last given, by the user or at first as one
+    // row of buttons; it floats again at that size.
+    QSize givenSize_;
     // Whether the window has stood where it was put since it last showed:
     // until then its moves are the window manager's taking it in.
     bool placed_ = false;
