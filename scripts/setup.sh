@@ -13,6 +13,7 @@ build_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-xserver-utils x11-utils openbox
+  weston qt6-wayland
   gdb
   poppler-utils imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf

@@ -3,6 +3,8 @@
 #include <QGuiApplication>
 #include <X11/XKBlib.h>
 
+#include "platform/window/KeyEventLocks.h"
+
 namespace platform {
 
 namespace {
@@ -46,8 +48,13 @@ KeyboardIndicatorState ReadKeyboardIndicators()
     KeyboardIndicatorState state;
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
     Display* display = x11 ? x11->display() : nullptr;
-    if (!display)
+    if (!display) {
+        // A Wayland compositor keeps the lamps to itself; the key events
+        // carry the locks.
+        if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+            return LocksFromKeyEvents();
         return state;
+    }
     const IndicatorBits& bits = BitsFor(display);
     // One request for all the lamps: the status bar asks at every idle moment.
     unsigned int lamps = 0;

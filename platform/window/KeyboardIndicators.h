@@ -9,7 +9,8 @@ struct KeyboardIndicatorState {
     bool scrollLock = false;
 };
 
-// On X11 the server's own indicator state; where the platform cannot tell,
+// On X11 the server's own indicator state; on Wayland the locks as the key
+// events tell them (Caps Lock and Num Lock); where the platform cannot tell,
 // every lock reads as off.
 KeyboardIndicatorState ReadKeyboardIndicators();
 

@@ -2,12 +2,14 @@
 
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
 
 #include "platform/window/FrameExtentsRequest.h"
+#include "platform/window/WindowOnScreen.h"
 
 namespace platform {
 
@@ -140,10 +142,29 @@ private:
     bool applying_ = false;
 };
 
+// Where the compositor places the window, the place asked for is nobody's
+// to give, and the room the window gets (the output less the compositor's
+// panels) is told to no program: a frame as large as the screen would run
+// under a panel and off the output's far edge. A frame that asks for the
+// whole screen is therefore given the whole room the compositor has for it,
+// maximised; a smaller one keeps its size, within the screen.
+void FitToCompositorsRoom(QWidget* window, QSize outer)
+{
+    const QScreen* screen = window->screen();
+    const QSize room = screen ? screen->availableGeometry().size() : outer;
+    window->resize(outer.boundedTo(room).expandedTo(QSize(1, 1)));
+    if (outer.width() >= room.width() && outer.height() >= room.height())
+        window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
 }  // namespace
 
 void PlaceOuterFrame(QWidget* window, const QRect& outer)
 {
+    if (PlacedByCompositor()) {
+        FitToCompositorsRoom(window, outer.size());
+        return;
+    }
     (void)window->winId();  // the native window, so that what margins are known are
     const QMargins known = FrameMarginsOf(window);
     // Where the platform knows the decoration at once (offscreen), nothing

@@ -18,6 +18,8 @@ Display* X11Display()
 
 bool PlacedByDisplayServer(const QWidget* window) { return X11Display() && window->isWindow(); }
 
+bool PlacedByCompositor() { return qGuiApp && QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
 QPoint WindowOriginOnScreen(const QWidget* window)
 {
     const QPoint recorded = window->geometry().topLeft();

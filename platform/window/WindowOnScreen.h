@@ -19,4 +19,9 @@ QPoint WindowOriginOnScreen(const QWidget* window);
 // is the place and nothing moves the window but the program.
 bool PlacedByDisplayServer(const QWidget* window);
 
+// Whether the compositor alone places top-level windows and keeps their
+// places from the program (Wayland): a window cannot be put anywhere, and
+// neither its place nor the screen's room for it can be read back.
+bool PlacedByCompositor();
+
 }  // namespace platform
