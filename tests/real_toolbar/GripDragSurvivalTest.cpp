@@ -30,15 +30,12 @@ QString OutputOf(const QString& program, const QStringList& arguments, int milli
     return QString::fromUtf8(process.readAllStandardOutput()).trimmed();
 }
 
-// The first visible window whose name matches, or empty.
-QString VisibleWindow(const QString& name, bool wait)
+// The first visible window whose name matches, or empty. One look: a search
+// that meets a window going away as it looks fails as a whole, so callers
+// look again until their bound.
+QString VisibleWindow(const QString& name)
 {
-    QStringList arguments{"search"};
-    if (wait)
-        arguments << "--sync";
-    arguments << "--onlyvisible"
-              << "--name" << name;
-    return OutputOf("timeout", QStringList{"10", "xdotool"} + arguments).section('\n', 0, 0);
+    return OutputOf("timeout", {"10", "xdotool", "search", "--onlyvisible", "--name", name}).section('\n', 0, 0);
 }
 
 // Where a window's inside (its client area) is on the screen.
@@ -95,7 +92,13 @@ TEST_F(GripDragSurvival, TheProgramLivesThroughEveryDragOfTheGrip)
         program.setProcessChannelMode(QProcess::MergedChannels);
         program.start(QUELMAR_BINARY_DIR "/quelmar", {});
         ASSERT_TRUE(program.waitForStarted(10000));
-        const QString frame = VisibleWindow("^Untitled - Quelmar$", true);
+        QString frame;
+        WaitUntil(
+            [&] {
+                frame = VisibleWindow("^Untitled - Quelmar$");
+                return !frame.isEmpty() || program.state() != QProcess::Running;
+            },
+            20000);
         ASSERT_FALSE(frame.isEmpty()) << "start " << start << ": no frame; " << program.readAll().toStdString();
         ASSERT_TRUE(WaitUntil([&frame] { return TakenIn(frame); }, 20000))
             << "start " << start << ": the frame never had the focus in the window manager's frame";
@@ -114,7 +117,7 @@ TEST_F(GripDragSurvival, TheProgramLivesThroughEveryDragOfTheGrip)
             QString floating;
             WaitUntil(
                 [&] {
-                    floating = VisibleWindow("^Toolbar$", false);
+                    floating = VisibleWindow("^Toolbar$");
                     return !floating.isEmpty() || program.state() != QProcess::Running;
                 },
                 3000);
@@ -128,7 +131,7 @@ TEST_F(GripDragSurvival, TheProgramLivesThroughEveryDragOfTheGrip)
             bool docked = false;
             WaitUntil(
                 [&] {
-                    docked = VisibleWindow("^Toolbar$", false).isEmpty();
+                    docked = VisibleWindow("^Toolbar$").isEmpty();
                     return docked || program.state() != QProcess::Running;
                 },
                 3000);
