@@ -53,9 +53,14 @@ EOF
 
 socket="wayland-quelmar-$$"
 size=$(xdpyinfo | awk '/dimensions:/ && !seen { print $2; seen = 1 }')
+width=${size%x*}
+# The output leaves a strip of the X screen below it: the pointer must come
+# into weston's window from outside before weston follows it (it takes the
+# pointer in on the window's enter event).
+height=$((${size#*x} - 32))
 # Pixman draws on the processor: no GPU is needed for the compositor, and the
 # program's own EGL renders through Mesa's software drivers.
-weston --backend=x11-backend.so --use-pixman --width="${size%x*}" --height="${size#*x}" \
+weston --backend=x11-backend.so --use-pixman --width="$width" --height="$height" \
   --socket="$socket" --config="$session/weston.ini" >"$session/weston.log" 2>&1 &
 compositor=$!
 # The desktop shell is ready once its panel is drawn; the socket comes first.
@@ -73,6 +78,7 @@ if [[ ! -S "$XDG_RUNTIME_DIR/$socket" ]]; then
 fi
 
 # By its path: a program in surroundings of its own has another runtime folder.
+xdotool mousemove --sync "$((width / 2))" "$((height + 16))" mousemove --sync "$((width / 2))" "$((height / 2))"
 export WAYLAND_DISPLAY=$XDG_RUNTIME_DIR/$socket QT_QPA_PLATFORM=wayland
 status=0
 "$@" || status=$?

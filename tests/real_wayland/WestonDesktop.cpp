@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -82,6 +83,14 @@ std::optional<QPoint> Find(const QImage& screen, const QImage& part)
 
 std::optional<QRect> OnScreen(QWidget* widget, int milliseconds)
 {
+    // The pointer rests over the panel's empty middle meanwhile: over a
+    // widget, its image and the widget's hover drawing are not the widget's
+    // drawing alone.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    // (Without --sync, which waits for ever where the pointer is already.)
+    if (!screen || !real_input::Xdotool({QStringLiteral("mousemove"), QString::number(screen->geometry().width() / 2),
+                                         QStringLiteral("8")}))
+        return std::nullopt;
     std::optional<QRect> found;
     real_input::WaitUntil(
         [&] {

@@ -28,7 +28,8 @@ QImage Screen();
 std::optional<QPoint> Find(const QImage& screen, const QImage& part);
 
 // Where a widget shows on the screen, as it draws itself now: looked for
-// until it is found or the time is up.
+// until it is found or the time is up, with the pointer moved out of the
+// way, over the panel.
 std::optional<QRect> OnScreen(QWidget* widget, int milliseconds = 5000);
 
 // Writes the screen where the suite keeps its screenshots, by this name.

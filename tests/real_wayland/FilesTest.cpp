@@ -1,0 +1,149 @@
+// Saving and previewing on a Wayland desktop, by the keys a person presses:
+// the Save dialog and its questions, an error's message box, which opens over
+// the frame it answers, transient for it, and Print Preview's page.
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QWindow>
+#include <cstdint>
+#include <filesystem>
+#include <set>
+
+#include "platform/print/PreviewPane.h"
+#include "tests/real_files/ModalSteps.h"
+#include "tests/real_wayland/WestonDesktop.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Scratch.h"
+#include "view/QuelmarView.h"
+
+namespace real_wayland {
+namespace {
+
+using real_files::ModalSteps;
+using real_input::Key;
+using real_input::Type;
+using real_input::WaitUntil;
+namespace fs = std::filesystem;
+
+class Files : public WestonDesktop {
+protected:
+    void SetUp() override
+    {
+        fs::current_path(folder.Path());  // where the dialogs open
+        ASSERT_TRUE(StartApp());
+        view = dynamic_cast<CQuelmarView*>(View());
+        ASSERT_NE(view, nullptr);
+        ASSERT_TRUE(WaitUntil([this] { return view->m_dib.m_pBits != nullptr; })) << "the view never painted";
+    }
+
+    // Presses the keys on the frame and waits until each modal window the
+    // command opens has had its step.
+    void Command(const char* keys, std::vector<ModalSteps::Step> steps)
+    {
+        ModalSteps modals(std::move(steps));
+        ASSERT_TRUE(Key(QString::fromLatin1(keys)));
+        ASSERT_TRUE(WaitUntil([&modals] { return modals.Done(); }, 20000)) << keys << ": a window never opened";
+        EXPECT_TRUE(modals.Unexpected().empty()) << modals.Unexpected().front().toStdString();
+        ASSERT_TRUE(WaitUntil([] { return QApplication::activeModalWidget() == nullptr; })) << keys;
+    }
+
+    // Where the frame's inside lies on the screen, found by its menu bar.
+    std::optional<QRect> FrameOnScreen() const
+    {
+        auto* frame = qobject_cast<QMainWindow*>(Window());
+        const std::optional<QRect> menu = OnScreen(frame->menuBar());
+        if (!menu)
+            return std::nullopt;
+        return QRect(menu->topLeft() - frame->menuBar()->mapTo(frame, QPoint()), frame->size());
+    }
+
+    quelmar_test::CurrentDirectoryGuard directory;
+    quelmar_test::ScratchFolder folder;
+    CQuelmarView* view = nullptr;
+};
+
+// The saved file holds the view's picture, and the picture is not blank.
+void ExpectThePicture(const std::string& path, const CDibImage& dib)
+{
+    const QImage saved(QString::fromStdString(path), "BMP");
+    ASSERT_FALSE(saved.isNull()) << path;
+    int width = 0;
+    int height = 0;
+    dib.GetSize(width, height);
+    ASSERT_EQ(saved.size(), QSize(width, height));
+    const auto* bits = static_cast<const std::uint32_t*>(dib.m_pBits);
+    std::set<QRgb> colours;
+    int different = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = saved.pixel(x, y) & 0xFFFFFF;
+            colours.insert(pixel);
+            different += pixel != (bits[(height - 1 - y) * width + x] & 0xFFFFFF);
+        }
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_GT(colours.size(), 2u) << "a blank picture";
+}
+
+TEST_F(Files, AnErrorBoxOpensOverTheFrameAndASaveWritesThePicture)
+{
+    const std::optional<QRect> frame = FrameOnScreen();
+    ASSERT_TRUE(frame.has_value()) << "the frame does not show";
+    Command("ctrl+s", {
+                          [](QWidget&) {
+                              ASSERT_TRUE(Type(QStringLiteral("/proc/pic")));
+                              ASSERT_TRUE(Key(QStringLiteral("Return")));
+                          },
+                          [](QWidget&) { ASSERT_TRUE(Key(QStringLiteral("Return"))); },  // create it? Yes
+                          [&](QWidget& error) {
+                              // Transient for the frame, which is what a
+                              // compositor places it by; weston itself
+                              // places every window by its own rule.
+                              EXPECT_EQ(error.windowHandle()->transientParent(), Window()->windowHandle());
+                              const std::optional<QRect> box = OnScreen(&error);
+                              SaveScreen(Screen(), QStringLiteral("error-box.png"));
+                              EXPECT_TRUE(box.has_value()) << "the box does not show whole";
+                              if (box) {
+                                  EXPECT_TRUE(frame->contains(*box)) << "the box opens beside the frame";
+                              }
+                              ASSERT_TRUE(Key(QStringLiteral("Return")));
+                          },
+                      });
+    EXPECT_FALSE(fs::exists("/proc/pic.bmp"));
+    const std::string good = folder / "good";
+    Command("ctrl+s", {
+                          [&](QWidget&) {
+                              ASSERT_TRUE(Type(QString::fromStdString(good)));
+                              ASSERT_TRUE(Key(QStringLiteral("Return")));
+                          },
+                          [](QWidget&) { ASSERT_TRUE(Key(QStringLiteral("Return"))); },  // create it? Yes
+                      });
+    ExpectThePicture(good + ".bmp", view->m_dib);
+}
+
+TEST_F(Files, PrintPreviewShowsThePageAndEscapeLeavesIt)
+{
+    // The File menu opened by a click on its title, where the screen shows it.
+    QMenuBar* bar = qobject_cast<QMainWindow*>(Window())->menuBar();
+    const std::optional<QRect> shown = OnScreen(bar);
+    ASSERT_TRUE(shown.has_value()) << "the menu bar does not show";
+    ASSERT_TRUE(real_input::Click(shown->topLeft() + bar->actionGeometry(bar->actions().front()).center()));
+    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; })) << "the File menu did not open";
+    // Without a printer chosen yet the preview asks for one first: the
+    // PDF-file printer it offers is taken.
+    ModalSteps modals({[](QWidget&) { ASSERT_TRUE(Key(QStringLiteral("Return"))); }});
+    ASSERT_TRUE(Key(QStringLiteral("v")));
+    ASSERT_TRUE(WaitUntil([this] { return Frame()->IsInPreviewMode() && Frame()->GetPreviewPane(); }))
+        << "the preview did not open";
+    platform::print::PreviewPane* pane = Frame()->GetPreviewPane();
+    ASSERT_TRUE(WaitUntil([pane] { return pane->isVisible() && pane->PagesDrawn() > 0; }))
+        << "the preview draws no page";
+    // The page shows on the screen as the preview draws it.
+    EXPECT_TRUE(OnScreen(pane).has_value()) << "the preview does not show";
+    SaveScreen(Screen(), QStringLiteral("print-preview.png"));
+    ASSERT_TRUE(Key(QStringLiteral("Escape")));
+    EXPECT_TRUE(WaitUntil([this] { return !Frame()->IsInPreviewMode(); }));
+}
+
+}  // namespace
+}  // namespace real_wayland
