@@ -192,14 +192,6 @@ DWORD CFile::GetLength() const
     return static_cast<DWORD>(st.st_size);
 }
 
-DWORD CFile::GetPosition() const
-{
-    const off_t position = ::lseek(m_hFile, 0, SEEK_CUR);
-    if (position < 0)
-        ThrowLastError(errno);
-    return static_cast<DWORD>(position);
-}
-
 BOOL CFile::GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus)
 {
     struct stat st {};

@@ -68,7 +68,6 @@ public:
     static BOOL GetStatus(LPCTSTR lpszFileName, CFileStatus& rStatus);
 
     DWORD GetLength() const;
-    DWORD GetPosition() const;
     CString GetFilePath() const { return m_strFileName; }
     CString GetFileName() const;
 

@@ -29,8 +29,6 @@ public:
     FrameAccelerators(const FrameAccelerators&) = delete;
     FrameAccelerators& operator=(const FrameAccelerators&) = delete;
 
-    const std::vector<QAction*>& Actions() const { return actions_; }
-
 private:
     // Owned by the window, as the actions are.
     QObject* ambiguityFilter_;

@@ -47,7 +47,6 @@ public:
     // frame's bars that an item shows and hides, with that item's text, in
     // the menus' order, checked while its bar shows. The caller owns it.
     QMenu* CreateBarsMenu(QWidget* parent) const;
-    std::vector<QMenu*> Popups() const { return popups_; }
 
 private:
     QMenu* AddPopup(const QString& title, QWidget* parent);

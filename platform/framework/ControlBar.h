@@ -17,7 +17,6 @@ public:
     virtual void SetBarStyle(DWORD dwStyle);
     void EnableDocking(DWORD dwDockStyle);
     DWORD GetEnabledAlignment() const { return m_dwDockStyle; }
-    CFrameWnd* GetDockingFrame() const { return m_pDockSite; }
     // Whether the bar shows, docked or floating; and showing or hiding it.
     virtual BOOL IsVisible() const;
     virtual void SetVisible(BOOL bShow);

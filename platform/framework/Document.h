@@ -34,7 +34,6 @@ public:
     virtual void SetTitle(LPCTSTR lpszTitle);
     const CString& GetPathName() const { return m_strPathName; }
     virtual void SetPathName(LPCTSTR lpszPathName, BOOL bAddToMRU = TRUE);
-    CDocTemplate* GetDocTemplate() const { return m_pDocTemplate; }
 
     virtual BOOL IsModified() { return m_bModified; }
     virtual void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified; }
@@ -61,7 +60,6 @@ public:
     // The one view of a single-document template, and its frame.
     void AddView(CView* pView);
     void RemoveView(CView* pView);
-    CView* GetFirstView() const { return m_pView; }
     void UpdateFrameCounts();
 
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;

@@ -13,7 +13,6 @@ class DocumentFile {
 public:
     // 0 on success, else the system's error number.
     int OpenForReading(const char* path);
-    int Descriptor() const { return fd_.Get(); }
 
 private:
     file::UniqueFd fd_;

@@ -45,7 +45,6 @@ public:
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
     void AddControlBar(CControlBar* pBar);
     void RemoveControlBar(CControlBar* pBar);
-    DWORD GetDockingStyle() const { return m_dwDockStyle; }
 
     // Routing and enabling.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra) override;
@@ -94,7 +93,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void LoadFrameResources(UINT nIDResource);
     // Gives each bar that has no name of its own the name of the menu item
     // that shows and hides it: a floating bar's caption shows it.
     void NameControlBars();

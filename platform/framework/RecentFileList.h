@@ -36,7 +36,6 @@ public:
     void Remove(std::size_t index);
 
     const std::vector<std::string>& Entries() const { return entries_; }
-    std::size_t Capacity() const { return capacity_; }
 
     // The longest path the list keeps, in bytes.
     static constexpr std::size_t kMaxPathBytes = 4096;

@@ -19,7 +19,6 @@ public:
     PageDc& operator=(const PageDc&) = delete;
 
     CDC& Dc() { return dc_; }
-    HDC__& Output() { return *output_; }
 
 private:
     std::unique_ptr<HDC__> output_;

@@ -15,10 +15,7 @@ struct CPrintInfo {
     CPrintInfo& operator=(const CPrintInfo&) = delete;
 
     // The page count. Without one a job prints page 1 only.
-    void SetMinPage(UINT nMinPage) { m_nMinPage = nMinPage; }
     void SetMaxPage(UINT nMaxPage) { m_nMaxPage = nMaxPage; }
-    UINT GetMinPage() const { return m_nMinPage; }
-    UINT GetMaxPage() const { return m_nMaxPage; }
     BOOL HasPageCount() const { return m_nMaxPage != kNoPageCount; }
     // The pages the job prints: all of them, or page 1 without a page count.
     UINT GetFromPage() const { return m_nMinPage; }

@@ -27,7 +27,6 @@ public:
     QComboBox* PaperBox() const { return paper_; }
     QRadioButton* PortraitButton() const { return portrait_; }
     QRadioButton* LandscapeButton() const { return landscape_; }
-    QComboBox* ColourBox() const { return colour_; }
 
 private:
     bool PdfFileSelected() const;

@@ -18,7 +18,6 @@ public:
     explicit ByteReader(std::span<const std::uint8_t> bytes) : m_bytes(bytes) {}
 
     bool Failed() const { return m_failed; }
-    std::size_t Offset() const { return m_offset; }
     std::size_t Remaining() const { return m_failed ? 0 : m_bytes.size() - m_offset; }
 
     std::uint8_t U8();

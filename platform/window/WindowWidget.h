@@ -16,10 +16,6 @@ public:
     // The client size in device pixels, as the framework counts.
     static QSize DeviceSize(const QWidget* widget);
 
-    // True while the window's WM_PAINT runs, so that a swap made inside it
-    // is shown by this same paint instead of scheduling another.
-    bool IsPainting() const { return painting_; }
-
     // The window asks for a paint: its WM_PAINT runs at the next repaint.
     void RequestPaint();
     // The surface changed outside a paint: show it without a WM_PAINT.
@@ -34,6 +30,8 @@ private:
     void SyncClientSize();
 
     HWND hwnd_;
+    // True while the window's WM_PAINT runs, so that a swap made inside it
+    // is shown by this same paint instead of scheduling another.
     bool painting_ = false;
     bool paintRequested_ = true;
     bool surfaceOnly_ = false;
