@@ -12,7 +12,6 @@
 #include "platform/framework/App.h"
 #include "platform/framework/Document.h"
 #include "platform/framework/View.h"
-#include "platform/print/CurrentCommand.h"
 #include "platform/print/PageDc.h"
 #include "platform/print/PainterDc.h"
 #include "platform/print/PrintInfo.h"
@@ -28,7 +27,7 @@ namespace {
 bool IsDirectPrint(const CWnd& view)
 {
     for (const CWnd* window = &view; window; window = window->GetParent()) {
-        if (const UINT command = platform::print::CommandBeingHandled(*window))
+        if (const UINT command = window->GetCurrentCommandID())
             return command == ID_FILE_PRINT_DIRECT;
     }
     return false;
