@@ -1,9 +1,9 @@
 #include "platform/resource/DialogTemplate.h"
 
+#include <QString>
 #include <algorithm>
 
 #include "platform/resource/ByteReader.h"
-#include "platform/resource/Utf16.h"
 
 namespace platform::res {
 namespace {
@@ -24,7 +24,7 @@ TextOrOrdinal ReadTextOrOrdinal(ByteReader& reader)
         reader.U16();
         field.ordinal = reader.U16();
     } else {
-        field.text = Utf8FromUtf16(reader.Utf16z());
+        field.text = QString::fromStdU16String(reader.Utf16z()).toStdString();
     }
     return field;
 }
@@ -65,11 +65,11 @@ std::optional<DialogTemplate> ReadDialogTemplate(std::span<const std::uint8_t> d
     dialog.cy = reader.I16();
     dialog.menu = ReadTextOrOrdinal(reader);
     dialog.windowClass = ReadTextOrOrdinal(reader);
-    dialog.caption = Utf8FromUtf16(reader.Utf16z());
+    dialog.caption = QString::fromStdU16String(reader.Utf16z()).toStdString();
     if (dialog.style & kDialogSetFont) {
         DialogFont font;
         font.pointSize = reader.U16();
-        font.faceName = Utf8FromUtf16(reader.Utf16z());
+        font.faceName = QString::fromStdU16String(reader.Utf16z()).toStdString();
         dialog.font = std::move(font);
     }
     dialog.items.reserve(std::min<std::size_t>(itemCount, reader.Remaining() / kItemHeaderSize));

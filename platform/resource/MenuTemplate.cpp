@@ -1,7 +1,8 @@
 #include "platform/resource/MenuTemplate.h"
 
+#include <QString>
+
 #include "platform/resource/ByteReader.h"
-#include "platform/resource/Utf16.h"
 
 namespace platform::res {
 namespace {
@@ -19,7 +20,7 @@ bool ReadLevel(ByteReader& reader, int depth, std::vector<MenuItem>& items)
         item.flags = storedFlags & ~kMenuEnd;
         if (!item.IsPopup())
             item.id = reader.U16();
-        item.text = Utf8FromUtf16(reader.Utf16z());
+        item.text = QString::fromStdU16String(reader.Utf16z()).toStdString();
         if (reader.Failed())
             return false;
         if (item.IsPopup() && !ReadLevel(reader, depth + 1, item.children))

@@ -1,9 +1,9 @@
 #include "platform/resource/ResourceFile.h"
 
+#include <QString>
 #include <algorithm>
 
 #include "platform/resource/ByteReader.h"
-#include "platform/resource/Utf16.h"
 
 namespace platform::res {
 namespace {
@@ -20,7 +20,7 @@ ResourceKey ReadKey(ByteReader& reader)
         reader.U16();
         return ResourceKey(reader.U16());
     }
-    return ResourceKey(Utf8FromUtf16(reader.Utf16z()));
+    return ResourceKey(QString::fromStdU16String(reader.Utf16z()).toStdString());
 }
 
 // Reads one entry starting at the reader's position, which is a multiple of 4.

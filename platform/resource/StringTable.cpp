@@ -1,7 +1,8 @@
 #include "platform/resource/StringTable.h"
 
+#include <QString>
+
 #include "platform/resource/ByteReader.h"
-#include "platform/resource/Utf16.h"
 
 namespace platform::res {
 
@@ -14,7 +15,7 @@ std::optional<StringBlock> ReadStringBlock(std::span<const std::uint8_t> block)
         // Compilers that terminate strings count the NUL in the length.
         while (!units.empty() && units.back() == u'\0')
             units.pop_back();
-        text = Utf8FromUtf16(units);
+        text = QString::fromStdU16String(units).toStdString();
     }
     if (reader.Failed())
         return std::nullopt;

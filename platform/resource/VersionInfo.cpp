@@ -1,9 +1,9 @@
 #include "platform/resource/VersionInfo.h"
 
+#include <QString>
 #include <algorithm>
 
 #include "platform/resource/ByteReader.h"
-#include "platform/resource/Utf16.h"
 
 namespace platform::res {
 namespace {
@@ -32,7 +32,7 @@ std::optional<VersionNode> ReadNode(std::span<const std::uint8_t> bytes, std::si
     reader.Skip(4);
     VersionNode node;
     node.type = reader.U16();
-    node.key = Utf8FromUtf16(reader.Utf16z());
+    node.key = QString::fromStdU16String(reader.Utf16z()).toStdString();
     reader.AlignTo4(true);
     // A text value's length counts UTF-16 code units, a binary one's bytes.
     node.value = reader.Bytes(node.type == kTextValue ? valueLength * std::size_t{2} : valueLength);
@@ -65,7 +65,7 @@ std::string TextValue(std::span<const std::uint8_t> value)
     std::u16string text = reader.Utf16(value.size() / 2);
     if (auto nul = text.find(u'\0'); nul != std::u16string::npos)
         text.resize(nul);
-    return Utf8FromUtf16(text);
+    return QString::fromStdU16String(text).toStdString();
 }
 
 std::optional<FixedFileInfo> ReadFixedFileInfo(std::span<const std::uint8_t> value)

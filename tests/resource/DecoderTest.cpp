@@ -10,7 +10,6 @@
 #include "platform/resource/IconResource.h"
 #include "platform/resource/MenuTemplate.h"
 #include "platform/resource/StringTable.h"
-#include "platform/resource/Utf16.h"
 
 namespace {
 
@@ -158,12 +157,27 @@ TEST(StringReading, TerminatingNulsAreNotPartOfTheText)
     EXPECT_FALSE(ReadStringFromBlock(block, 17));
 }
 
-TEST(Utf16Conversion, SurrogatePairsAndStrayHalves)
+// Texts are stored as UTF-16 and handed out as UTF-8: pairs become one
+// character, and a stray half of a pair becomes "?", as Qt converts it.
+TEST(StringReading, SurrogatePairsAndStrayHalves)
 {
-    EXPECT_EQ(Utf8FromUtf16(u"A\u00e9\u20ac"), "A\xc3\xa9\xe2\x82\xac");
-    EXPECT_EQ(Utf8FromUtf16(u"\U0001F600"), "\xf0\x9f\x98\x80");
-    const char16_t stray[] = {0xD800, u'x', 0xDC00};
-    EXPECT_EQ(Utf8FromUtf16({stray, 3}), "\xef\xbf\xbdx\xef\xbf\xbd");
+    struct Case {
+        std::u16string units;
+        std::string utf8;
+    } const cases[] = {
+        {u"A\u00e9\u20ac", "A\xc3\xa9\xe2\x82\xac"},
+        {u"\U0001F600", "\xf0\x9f\x98\x80"},
+        {{char16_t(0xD800), u'x', char16_t(0xDC00)}, "?x?"},
+    };
+    for (const Case& c : cases) {
+        Blob block;
+        block.U16(static_cast<std::uint16_t>(c.units.size()));
+        for (const char16_t unit : c.units)
+            block.U16(unit);
+        for (int i = 1; i < 16; ++i)
+            block.U16(0);
+        EXPECT_EQ(ReadStringFromBlock(block, 0), c.utf8);
+    }
 }
 
 }  // namespace
