@@ -5,7 +5,6 @@
 #include "platform/gdi/PaletteDisplay.h"
 #include "platform/gdi/PaletteRecord.h"
 #include "platform/gdi/Stretch.h"
-#include "platform/gdi/TextRaster.h"
 #include "platform/palette/ColourIndexTable.h"
 #include "platform/window/WindowHandle.h"
 
@@ -23,15 +22,7 @@ COLORREF HDC__::SetTextColor(COLORREF color)
     return previous;
 }
 
-BOOL HDC__::TextOut(int x, int y, LPCTSTR text, int count)
-{
-    platform::gdi::PixelStore* pixels = Pixels();
-    if (!pixels || !text || count < 0)
-        return FALSE;
-    return platform::gdi::DrawTextOnPixels(pixels->ForWriting(), x, y, std::string_view(text, count), textColor)
-               ? TRUE
-               : FALSE;
-}
+BOOL HDC__::TextOut(int /*x*/, int /*y*/, LPCTSTR /*text*/, int /*count*/) { return FALSE; }
 
 int HDC__::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
                          int srcHeight, const void* bits, const BITMAPINFO* info, UINT usage, DWORD rop)

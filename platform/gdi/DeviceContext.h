@@ -25,7 +25,9 @@ struct HDC__ : platform::gdi::GdiObject {
     // The drawing interface. Coordinates are logical units of this device.
     virtual COLORREF SetTextColor(COLORREF color);
     // Draws text with its top-left corner at (x, y), in the device's default
-    // font on an opaque white background.
+    // font on an opaque white background. The program writes text only on
+    // printed and previewed pages, whose DCs draw it; a DC of pixels (a
+    // window, a bitmap) draws none and returns FALSE.
     virtual BOOL TextOut(int x, int y, LPCTSTR text, int count);
     // Returns the scan lines copied; 0, reading nothing, without pixels.
     virtual int StretchDIBits(int xDest, int yDest, int destWidth, int destHeight, int xSrc, int ySrc, int srcWidth,
