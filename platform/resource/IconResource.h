@@ -9,7 +9,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/resource/DibImage.h"
+#include "platform/resource/DibDecoder.h"
 
 namespace platform::res {
 

@@ -5,7 +5,7 @@
 #include <QImage>
 #include <cstdint>
 
-#include "platform/resource/DibImage.h"
+#include "platform/resource/DibDecoder.h"
 
 namespace platform::res {
 

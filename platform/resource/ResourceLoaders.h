@@ -10,7 +10,7 @@
 
 #include "platform/resource/AcceleratorTable.h"
 #include "platform/resource/DialogTemplate.h"
-#include "platform/resource/DibImage.h"
+#include "platform/resource/DibDecoder.h"
 #include "platform/resource/IconResource.h"
 #include "platform/resource/MenuTemplate.h"
 #include "platform/resource/ResourceKey.h"

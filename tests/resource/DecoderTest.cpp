@@ -6,7 +6,7 @@
 
 #include "ResourceTestSupport.h"
 #include "platform/resource/DialogTemplate.h"
-#include "platform/resource/DibImage.h"
+#include "platform/resource/DibDecoder.h"
 #include "platform/resource/IconResource.h"
 #include "platform/resource/MenuTemplate.h"
 #include "platform/resource/StringTable.h"

@@ -1,4 +1,4 @@
-#include "platform/resource/DibImage.h"
+#include "platform/resource/DibDecoder.h"
 
 #include "platform/resource/ByteReader.h"
 
