@@ -9,7 +9,7 @@
 #include "platform/window/WindowHandle.h"
 #include "res/resource.h"
 #include "tests/support/AppFixture.h"
-#include "tests/support/PaletteDisplay.h"
+#include "tests/support/PaletteFixtures.h"
 #include "view/QuelmarView.h"
 
 namespace app_test {

@@ -7,7 +7,7 @@
 #include "platform/gdi/BitmapRecord.h"
 #include "platform/gdi/PaletteRecord.h"
 #include "platform/palette/SystemPalette.h"
-#include "tests/support/PaletteDisplay.h"
+#include "tests/support/PaletteFixtures.h"
 #include "tests/support/SurfaceWindow.h"
 
 namespace {

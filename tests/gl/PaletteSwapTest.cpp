@@ -5,7 +5,7 @@
 
 #include "platform/gl/OpenGL.h"
 #include "tests/support/BareWindow.h"
-#include "tests/support/PaletteDisplay.h"
+#include "tests/support/PaletteFixtures.h"
 
 namespace {
 

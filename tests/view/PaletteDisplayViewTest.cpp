@@ -12,7 +12,7 @@
 #include "platform/print/PageDc.h"
 #include "platform/print/RecordingDc.h"
 #include "platform/seams/CallTrace.h"
-#include "tests/support/PaletteDisplay.h"
+#include "tests/support/PaletteFixtures.h"
 #include "tests/support/Scratch.h"
 #include "tests/view/ViewWindow.h"
 

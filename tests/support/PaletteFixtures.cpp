@@ -1,4 +1,4 @@
-#include "tests/support/PaletteDisplay.h"
+#include "tests/support/PaletteFixtures.h"
 
 #include <cstdlib>
 
