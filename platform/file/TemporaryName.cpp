@@ -51,9 +51,12 @@ std::string StemOf(const std::string& target, std::size_t nameMax)
 
 }  // namespace
 
-TemporaryName::TemporaryName(const std::string& target, std::size_t nameMax)
-    : prefix_("." + StemOf(target, nameMax) + ".")
+TemporaryName::TemporaryName(const std::string& target, std::size_t nameMax) : prefix_(".")
 {
+    // Appended rather than joined with `+`: GCC 12 at -O3 takes a literal
+    // put before a temporary string for an overlapping copy (-Wrestrict).
+    prefix_ += StemOf(target, nameMax);
+    prefix_ += '.';
 }
 
 std::string TemporaryName::With(std::string_view random) const

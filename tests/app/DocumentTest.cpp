@@ -122,7 +122,9 @@ TEST_F(Documents, ClosingAfterNewOrOpenAsksNothing)
 TEST_F(Documents, TheRecentFileListHoldsAtMostFour)
 {
     for (int i = 0; i < 6; ++i) {
-        const std::string file = Path(("f" + std::to_string(i)).c_str());
+        std::string name = "f";
+        name += std::to_string(i);
+        const std::string file = Path(name.c_str());
         std::ofstream(file).close();
         ASSERT_NE(theApp.OpenDocumentFile(file.c_str()), nullptr);
     }

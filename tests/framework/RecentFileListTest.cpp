@@ -25,8 +25,11 @@ TEST(RecentFileList, NewestFirstWithoutDuplicatesUpToCapacity)
     EXPECT_EQ(list.Entries().size(), 3u);
     // The File menu has sixteen places for recent files, whatever is asked.
     platform::RecentFileList large(20);
-    for (int i = 0; i < 20; ++i)
-        large.Add("/" + std::to_string(i));
+    for (int i = 0; i < 20; ++i) {
+        std::string path = "/";
+        path += std::to_string(i);
+        large.Add(path);
+    }
     EXPECT_EQ(large.Entries().size(), 16u);
 }
 
@@ -65,7 +68,9 @@ TEST(RecentFileList, GarbageSettingsLoadWithoutACrash)
     };
     quelmar_test::ScratchFolder folder;
     for (std::size_t i = 0; i < contents.size(); ++i) {
-        const QString path = QString::fromStdString(folder / ("s" + std::to_string(i) + ".ini"));
+        std::string name = "s";
+        name += std::to_string(i) + ".ini";
+        const QString path = QString::fromStdString(folder / name);
         std::ofstream(path.toStdString(), std::ios::binary) << contents[i];
         QSettings settings(path, QSettings::IniFormat);
         platform::RecentFileList list(4);

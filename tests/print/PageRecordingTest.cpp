@@ -85,6 +85,15 @@ std::vector<RecordedCall> ExpectedCalls(const PageCase& c)
     return calls;
 }
 
+// "(x, y)", appended piece by piece: GCC 12 at -O3 takes a literal put
+// before a temporary string for an overlapping copy (-Wrestrict).
+std::string Pair(long x, long y)
+{
+    std::string text = "(";
+    text += std::to_string(x) + ", " + std::to_string(y) + ")";
+    return text;
+}
+
 std::string Describe(const RecordedCall& call)
 {
     struct {
@@ -101,17 +110,21 @@ std::string Describe(const RecordedCall& call)
         {
             std::string text = "DPtoLP(";
             for (const POINT& point : p.before)
-                text += "(" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+                text += Pair(point.x, point.y);
             text += ") ->";
-            for (const POINT& point : p.after)
-                text += " (" + std::to_string(point.x) + ", " + std::to_string(point.y) + ")";
+            for (const POINT& point : p.after) {
+                text += ' ';
+                text += Pair(point.x, point.y);
+            }
             return text;
         }
         std::string operator()(const DibDrawn& d) const
         {
             auto rect = [](const RECT& r) {
-                return "(" + std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) +
-                       ", " + std::to_string(r.bottom) + ")";
+                std::string text = "(";
+                text += std::to_string(r.left) + ", " + std::to_string(r.top) + ", " + std::to_string(r.right) + ", " +
+                        std::to_string(r.bottom) + ")";
+                return text;
             };
             return "StretchDIBits" + rect(d.destination) + " from " + rect(d.source) + " of " +
                    std::to_string(d.dibWidth) + "x" + std::to_string(d.dibHeight) +

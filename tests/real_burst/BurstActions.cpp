@@ -29,7 +29,12 @@ const std::array kNavigationKeys = {"Down",   "Down",      "Up",    "Left", "Rig
 const std::array kOtherKeys = {"Escape", "Return", "Tab", "F1", "F2", "F5", "F12", "Up", "Down", "space", "a", "q"};
 const std::array kExtensions = {"", "", "", ".bmp", ".dib", ".txt", ".BMP"};
 
-std::string Describe(Point point) { return "(" + std::to_string(point.x) + "," + std::to_string(point.y) + ")"; }
+std::string Describe(Point point)
+{
+    std::string text = "(";
+    text += std::to_string(point.x) + "," + std::to_string(point.y) + ")";
+    return text;
+}
 
 Point Within(const Rect& rect, StepRandom& random)
 {

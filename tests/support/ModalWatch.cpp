@@ -23,8 +23,11 @@ std::vector<QPointer<QWidget>>& Holds()
 std::string TitleOf(const QWidget* window)
 {
     const QString title = window->windowTitle();
-    return title.isEmpty() ? std::string("(untitled ") + window->metaObject()->className() + ")"
-                           : "\"" + title.toStdString() + "\"";
+    if (title.isEmpty())
+        return std::string("(untitled ") + window->metaObject()->className() + ")";
+    std::string quoted = "\"";
+    quoted += title.toStdString() + "\"";
+    return quoted;
 }
 
 bool IsModalWindow(const QWidget* window)
