@@ -7,11 +7,3 @@
 #include "platform/framework/Dc.h"
 #include "platform/framework/GdiWrappers.h"
 #include "platform/gdi/GdiApi.h"
-
-namespace platform::gdi {
-
-// Live graphics objects (device contexts, palettes, bitmaps), stock objects
-// aside: a leak test compares it before and after.
-int LiveObjectCount();
-
-}  // namespace platform::gdi

@@ -5,7 +5,7 @@
 
 #include "platform/core/GdiTypes.h"
 #include "platform/core/Object.h"
-#include "platform/gdi/GdiObject.h"
+#include "platform/gdi/HandleWrapper.h"
 
 class CDC;
 

@@ -7,18 +7,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/gdi/HandleWrapper.h"
+
 namespace platform::gdi {
 
 enum class ObjectType { DeviceContext, Palette, Bitmap };
-
-// What the framework attaches to a handle: its wrapper object. A record knows
-// only that the wrapper must forget the handle when the handle ends, so that
-// it never deletes it a second time, and that a temporary one ends with it.
-class HandleWrapper {
-public:
-    virtual ~HandleWrapper() = default;
-    virtual void ForgetHandle() = 0;
-};
 
 class GdiObject {
 public:

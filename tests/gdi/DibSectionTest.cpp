@@ -10,6 +10,7 @@
 #include <cstring>
 
 #include "image/DibImage.h"
+#include "platform/gdi/GdiObject.h"
 #include "platform/gdi/RowBands.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/SurfaceWindow.h"

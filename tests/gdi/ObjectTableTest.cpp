@@ -2,6 +2,7 @@
 // refused, stock objects neither counted nor deleted.
 #include <gtest/gtest.h>
 
+#include "platform/gdi/GdiObject.h"
 #include "tests/support/SurfaceWindow.h"
 
 namespace {

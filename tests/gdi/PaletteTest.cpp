@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/gdi/GdiObject.h"
 #include "tests/support/SurfaceWindow.h"
 
 namespace {

@@ -2,6 +2,7 @@
 // out temporary wrappers that end with their handles.
 #include <gtest/gtest.h>
 
+#include "platform/gdi/GdiObject.h"
 #include "tests/support/SurfaceWindow.h"
 
 namespace {

@@ -9,6 +9,7 @@
 
 #include "image/DibImage.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/GdiObject.h"
 #include "tests/support/SurfaceWindow.h"
 
 namespace {

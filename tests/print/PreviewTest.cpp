@@ -15,6 +15,7 @@
 
 #include "platform/Gdi.h"
 #include "platform/framework/WndWidget.h"
+#include "platform/gdi/GdiObject.h"
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PreviewPane.h"
 #include "platform/seams/PrintDialogRuns.h"
