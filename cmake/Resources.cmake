@@ -55,8 +55,8 @@ set(QUELMAR_RC ${QUELMAR_RES_SOURCE_DIR}/Quelmar.rc)
 set(QUELMAR_RC_HEADERS
   ${QUELMAR_RES_SOURCE_DIR}/resource.h
   ${QUELMAR_RES_SOURCE_DIR}/ScriptConstants.h
-  ${QUELMAR_ROOT}/platform/core/CommandIds.h
-  ${QUELMAR_ROOT}/platform/core/Styles.h)
+  ${QUELMAR_ROOT}/include/platform/core/CommandIds.h
+  ${QUELMAR_ROOT}/include/platform/core/Styles.h)
 set(QUELMAR_RC_PREPROCESSED ${QUELMAR_RES_BINARY_DIR}/Quelmar.rc.i)
 set(QUELMAR_RES ${QUELMAR_RES_BINARY_DIR}/Quelmar.res)
 set(QUELMAR_RES_CPP ${QUELMAR_RES_BINARY_DIR}/QuelmarResources.cpp)
@@ -68,7 +68,7 @@ set(QUELMAR_RES_CPP ${QUELMAR_RES_BINARY_DIR}/QuelmarResources.cpp)
 add_custom_command(
   OUTPUT ${QUELMAR_RES}
   COMMAND ${QUELMAR_RC_PREPROCESSOR} -E -P -xc -DRC_INVOKED
-          -I${QUELMAR_ROOT} -I${QUELMAR_RES_SOURCE_DIR}
+          -I${QUELMAR_ROOT}/include -I${QUELMAR_RES_SOURCE_DIR}
           ${QUELMAR_RC} -o ${QUELMAR_RC_PREPROCESSED}
   COMMAND ${QUELMAR_LLVM_RC} -no-preprocess /I ${QUELMAR_RES_BINARY_DIR}
           /FO ${QUELMAR_RES} -- ${QUELMAR_RC_PREPROCESSED}

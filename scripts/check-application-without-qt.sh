@@ -9,7 +9,7 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 compiler=${1:-${CXX:-c++}}
 count=0
 while IFS= read -r -d '' source; do
-    if ! "$compiler" -std=c++20 -fsyntax-only -I"$root" "$source"; then
+    if ! "$compiler" -std=c++20 -fsyntax-only -I"$root" -I"$root/include" "$source"; then
         echo "check-application-without-qt: ${source#"$root"/} needs more than the framework and the system API" >&2
         exit 1
     fi

@@ -5,7 +5,7 @@
 # out); otherwise from the tree, without the build folders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-folders=(app view image platform tests bench fuzz tools)
+folders=(app view image include platform tests bench fuzz tools)
 if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   patterns=()
   for folder in "${folders[@]}"; do

@@ -20,7 +20,7 @@ done
 # The project's own folders, by absolute path: the build folder's generated
 # sources (moc's) and the system's headers stay out.
 root=$(pwd | sed 's/[][\.*^$+?(){}|]/\\&/g')
-own="^$root/(app|view|image|platform)/"
+own="^$root/(app|view|image|include|platform)/"
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 started=$SECONDS
