@@ -1,6 +1,6 @@
-#include "app/MainFrm.h"
+#include "MainFrm.h"
 
-#include "res/resource.h"
+#include "resource.h"
 
 IMPLEMENT_DYNCREATE(CMainFrame, CFrameWnd)
 

@@ -1,10 +1,10 @@
-#include "app/Quelmar.h"
+#include "Quelmar.h"
 
-#include "app/AboutDlg.h"
-#include "app/MainFrm.h"
-#include "app/QuelmarDoc.h"
-#include "res/resource.h"
-#include "view/QuelmarView.h"
+#include "AboutDlg.h"
+#include "MainFrm.h"
+#include "QuelmarDoc.h"
+#include "QuelmarView.h"
+#include "resource.h"
 
 BEGIN_MESSAGE_MAP(CQuelmarApp, CWinApp)
     ON_COMMAND(ID_APP_ABOUT, OnAppAbout)

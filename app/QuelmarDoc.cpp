@@ -1,4 +1,4 @@
-#include "app/QuelmarDoc.h"
+#include "QuelmarDoc.h"
 
 IMPLEMENT_DYNCREATE(CQuelmarDoc, CDocument)
 

@@ -87,4 +87,7 @@ add_custom_command(
   VERBATIM)
 
 add_library(quelmar_resources STATIC ${QUELMAR_RES_CPP} ${QUELMAR_RES_SOURCE_DIR}/EmbeddedResources.h)
-target_include_directories(quelmar_resources PUBLIC ${QUELMAR_ROOT})
+# Its header is found from the root by the layer's entry point, the tests
+# and the tools, which have the root on their include path already; the
+# application does not include it.
+target_include_directories(quelmar_resources PRIVATE ${QUELMAR_ROOT})

@@ -2,7 +2,7 @@
 #include <cerrno>
 #include <vector>
 
-#include "image/DibImage.h"
+#include "DibImage.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "image/DibImage.h"
+#include "DibImage.h"
 
 #include <cstring>
 

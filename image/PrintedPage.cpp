@@ -1,7 +1,7 @@
 // The printed page: the picture of the last screen paint three times, stretched
 // large, stretched medium and at its own size, under coloured captions. Print
 // and Print Preview draw it through the printing branch of OnDraw.
-#include "view/QuelmarView.h"
+#include "QuelmarView.h"
 
 /////////////////////////////////////////////////////////////////////////////
 // CQuelmarView printing

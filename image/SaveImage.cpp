@@ -1,9 +1,9 @@
 // File > Save and File > Save As: the last screen picture to a .bmp file.
 #include <cstring>
 
+#include "QuelmarView.h"
 #include "platform/dialog/MessageBox.h"
 #include "platform/framework/FileDialog.h"
-#include "view/QuelmarView.h"
 
 void CQuelmarView::OnFileSave()
 {

@@ -1,11 +1,19 @@
 #!/usr/bin/env bash
-# Fails when a file of platform/ includes a folder of platform/ that does not
-# stand below its own in platform/layers.txt, includes one of the headers at
-# platform/'s root, or sits in a folder the order does not name.
+# Holds the layer to its order and the application to the layer's public
+# headers. Fails when:
+# - a file of the layer (platform/ and its public headers in include/platform/)
+#   includes a folder that does not stand below its own in platform/layers.txt,
+#   includes one of the public headers at include/platform/'s root, or sits in
+#   a folder the order does not name;
+# - a public header (under include/) includes a header of the layer that is not
+#   public itself;
+# - a source of the application (app/, view/, image/) includes a header of the
+#   layer that is not public, or anything that leads into platform/.
 # Usage: check-layers.sh [ROOT]   (ROOT: the project's root; default: this one)
 set -euo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 order="$root/platform/layers.txt"
+public="$root/include"
 [[ -f $order ]] || { echo "check-layers: no $order" >&2; exit 2; }
 
 declare -A level
@@ -25,21 +33,31 @@ fault() {
     faults=$((faults + 1))
 }
 
-for dir in "$root"/platform/*/; do
+for dir in "$root"/platform/*/ "$public"/platform/*/; do
+    [[ -d $dir ]] || continue
     folder=$(basename "$dir")
-    [[ -n ${level[$folder]:-} ]] || fault "platform/$folder/: a folder that platform/layers.txt does not place"
+    [[ -n ${level[$folder]:-} ]] || fault "${dir#"$root"/}: a folder that platform/layers.txt does not place"
 done
 
+# The includes "platform/..." of one file, as "LINE TARGET" lines.
+layer_includes() {
+    grep -n -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"platform/[^"]+"' "$1" |
+        sed -E 's/^([0-9]+):[^"]*"platform\/([^"]+)".*/\1 \2/' || true
+}
+
+# The layer's own files: each include runs downward.
 while IFS= read -r -d '' file; do
     relative=${file#"$root"/}
-    folder=$(cut -d/ -f2 <<<"$relative")
+    if [[ $relative == include/* ]]; then
+        inner=${relative#include/platform/}
+    else
+        inner=${relative#platform/}
+    fi
+    [[ $inner == */* ]] || continue  # the public headers at the root include any folder
+    folder=${inner%%/*}
     from=${level[$folder]:-}
     [[ -n $from ]] || continue
-    lineno=0
-    while IFS= read -r text; do
-        lineno=$((lineno + 1))
-        [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"platform/([^\"]+)\" ]] || continue
-        target=${BASH_REMATCH[1]}
+    while read -r lineno target; do
         if [[ $target != */* ]]; then
             fault "$relative:$lineno: includes platform/$target, the application's view of the layer"
             continue
@@ -54,11 +72,39 @@ while IFS= read -r -d '' file; do
         elif ((to > from)); then
             fault "$relative:$lineno: includes platform/$target: $to_folder/ stands above $folder/"
         fi
+    done < <(layer_includes "$file")
+done < <(find "$root/platform" "$public" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null | sort -z)
+
+# The public headers: from them nothing of the layer's inside can be reached.
+while IFS= read -r -d '' file; do
+    relative=${file#"$root"/}
+    while read -r lineno target; do
+        [[ -f $public/platform/$target ]] ||
+            fault "$relative:$lineno: includes platform/$target, which is not a public header (include/platform/)"
+    done < <(layer_includes "$file")
+done < <(find "$public" -type f -print0 2>/dev/null | sort -z)
+
+# The application: of the layer only its public headers, and of its own
+# folders only what stays out of platform/.
+while IFS= read -r -d '' file; do
+    relative=${file#"$root"/}
+    lineno=0
+    while IFS= read -r text; do
+        lineno=$((lineno + 1))
+        [[ $text =~ ^[[:space:]]*#[[:space:]]*include[[:space:]]*\"([^\"]+)\" ]] || continue
+        target=${BASH_REMATCH[1]}
+        if [[ $target == platform/* ]]; then
+            [[ -f $public/$target ]] ||
+                fault "$relative:$lineno: includes $target, which is not a public header of the layer (include/platform/)"
+        elif [[ $target == *..* || $target == /* ]]; then
+            fault "$relative:$lineno: includes $target: the application names its headers from its own folders"
+        fi
     done <"$file"
-done < <(find "$root/platform" -mindepth 2 -type f \( -name '*.h' -o -name '*.cpp' \) -print0 | sort -z)
+done < <(find "$root/app" "$root/view" "$root/image" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null |
+    sort -z)
 
 if ((faults > 0)); then
-    echo "check-layers: $faults include(s) against platform/layers.txt" >&2
+    echo "check-layers: $faults include(s) against platform/layers.txt or the public headers" >&2
     exit 1
 fi
-echo "check-layers: every include of platform/ runs downward"
+echo "check-layers: every include of the layer runs downward, and the application sees only its public headers"

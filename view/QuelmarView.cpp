@@ -1,4 +1,4 @@
-#include "view/QuelmarView.h"
+#include "QuelmarView.h"
 
 #include <cstring>
 

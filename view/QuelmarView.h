@@ -5,7 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
-#include "image/DibImage.h"
+#include "DibImage.h"
 #include "platform/Framework.h"
 #include "platform/Gdi.h"
 #include "platform/gl/Wgl.h"

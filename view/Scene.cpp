@@ -1,6 +1,6 @@
 // The light, the projection and the scene of the view.
-#include "view/QuelmarView.h"
-#include "view/Shapes.h"
+#include "QuelmarView.h"
+#include "Shapes.h"
 
 void CQuelmarView::SetupLighting()
 {

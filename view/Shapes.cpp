@@ -1,4 +1,4 @@
-#include "view/Shapes.h"
+#include "Shapes.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

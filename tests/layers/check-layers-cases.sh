@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The layer check on small scratch trees: each case lays out a platform/ of
-# three layers (low, mid, side by side with mid: peer, high), adds one include
-# and says whether the check must pass. (layers.check runs it on this project.)
+# three layers (low, mid, side by side with mid: peer, high), public headers
+# in include/platform/ (Face.h at its root, P.h in low/ and high/) and an
+# application folder app/, adds one include and says whether the check must
+# pass. (layers.check runs it on this project.)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 check="$here/../../scripts/check-layers.sh"
@@ -12,11 +14,22 @@ trap 'rm -rf "$scratch"' EXIT
 cases=(
     "downward|platform/high/A.cpp|platform/low/B.h|pass"
     "within its own folder|platform/low/A.cpp|platform/low/B.h|pass"
-    "from the root header|platform/Face.h|platform/high/B.h|pass"
+    "from the root header|include/platform/Face.h|platform/high/P.h|pass"
+    "from a public header, of a public one below|include/platform/high/P.h|platform/low/P.h|pass"
+    "from a private header, of a public one below|platform/high/A.cpp|platform/low/P.h|pass"
+    "from the application, of the root header|app/A.cpp|platform/Face.h|pass"
+    "from the application, of a public header|app/A.h|platform/low/P.h|pass"
+    "from the application, of its own header|app/A.cpp|A.h|pass"
+    "from the application, of a private header|app/A.cpp|platform/low/B.h|fail"
+    "from the application, into platform/ by a relative path|app/A.cpp|../platform/low/B.h|fail"
+    "from the root header, of a private one|include/platform/Face.h|platform/high/B.h|fail"
+    "from a public header, of a private one of its folder|include/platform/low/P.h|platform/low/B.h|fail"
+    "upward from a public header|include/platform/low/P.h|platform/high/P.h|fail"
     "upward|platform/low/A.cpp|platform/high/B.h|fail"
     "upward from a header|platform/mid/A.h|platform/high/B.h|fail"
     "between folders side by side|platform/mid/A.cpp|platform/peer/B.h|fail"
     "of the root header|platform/low/A.cpp|platform/Face.h|fail"
+    "of the root header from a public header|include/platform/low/P.h|platform/Face.h|fail"
     "into a folder the order does not name|platform/low/A.cpp|platform/stray/B.h|fail"
 )
 
@@ -24,9 +37,10 @@ failures=0
 for entry in "${cases[@]}"; do
     IFS='|' read -r name from to expected <<<"$entry"
     tree="$scratch/$(tr ' ' '_' <<<"$name")"
-    mkdir -p "$tree/platform"/{low,mid,peer,high}
+    mkdir -p "$tree/platform"/{low,mid,peer,high} "$tree/include/platform"/{low,high} "$tree/app"
     printf '# ground first\nlow\nmid peer\nhigh\n' >"$tree/platform/layers.txt"
-    for header in platform/low/B.h platform/mid/B.h platform/peer/B.h platform/high/B.h platform/Face.h; do
+    for header in platform/low/B.h platform/mid/B.h platform/peer/B.h platform/high/B.h include/platform/Face.h \
+        include/platform/low/P.h include/platform/high/P.h app/A.h; do
         echo '#pragma once' >"$tree/$header"
     done
     mkdir -p "$(dirname "$tree/$from")"
