@@ -42,4 +42,22 @@ private:
     GLuint name_ = 0;
 };
 
+class Texture {
+public:
+    Texture() { glGenTextures(1, &name_); }
+    ~Texture()
+    {
+        if (name_ != 0)
+            glDeleteTextures(1, &name_);
+    }
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+    GLuint Name() const { return name_; }
+    // For a name whose context is already gone: nothing is left to delete.
+    void Forget() { name_ = 0; }
+
+private:
+    GLuint name_ = 0;
+};
+
 }  // namespace platform::gl

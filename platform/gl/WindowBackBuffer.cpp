@@ -15,12 +15,12 @@ namespace platform::gl {
 WindowBackBuffer* BackBufferOf(HWND hwnd) { return static_cast<WindowBackBuffer*>(hwnd->backBuffer.get()); }
 
 WindowBackBuffer::WindowBackBuffer(std::shared_ptr<EglContext> context, bool withDepth)
-    : context_(std::move(context)), framebuffer_(std::make_unique<Framebuffer>()),
-      colour_(std::make_unique<Renderbuffer>()), depth_(withDepth ? std::make_unique<Renderbuffer>() : nullptr)
+    : context_(std::move(context)), framebuffer_(std::make_unique<Framebuffer>()), colour_(std::make_unique<Texture>()),
+      depth_(withDepth ? std::make_unique<Renderbuffer>() : nullptr)
 {
     Allocate(1, 1);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_->Name());
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_->Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colour_->Name(), 0);
     if (depth_)
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_->Name());
 }
@@ -51,8 +51,17 @@ void WindowBackBuffer::Allocate(int width, int height)
         return;
     while (glGetError() != GL_NO_ERROR) {
     }
-    glBindRenderbuffer(GL_RENDERBUFFER, colour_->Name());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    // The colour is a texture given the surface's own byte order, so that
+    // the driver stores it as the read-back wants it and each swap's
+    // glReadPixels copies rows instead of reordering every pixel's bytes
+    // (the software rasteriser keeps an RGBA8 renderbuffer in RGBA byte
+    // order, and reading it back takes about 1.4 times as long).
+    // The application's texture binding is put back.
+    GLint previousTexture = 0;
+    glGetIntegerv(GL_TEXTURE_BINDING_2D, &previousTexture);
+    glBindTexture(GL_TEXTURE_2D, colour_->Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
+    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(previousTexture));
     if (depth_) {
         glBindRenderbuffer(GL_RENDERBUFFER, depth_->Name());
         glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);

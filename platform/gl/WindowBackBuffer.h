@@ -1,7 +1,8 @@
 // A window's OpenGL back buffer: a framebuffer object of the client size in
-// device pixels, with an RGBA8 colour and (when the window's pixel format has
-// one) a 24-bit depth renderbuffer. It belongs to the context that made it
-// and keeps that context alive, so its names are always deleted there.
+// device pixels, with an 8-bit RGBA colour texture and (when the window's
+// pixel format has one) a 24-bit depth renderbuffer. It belongs to the
+// context that made it and keeps that context alive, so its names are always
+// deleted there.
 #pragma once
 
 #include <QImage>
@@ -23,6 +24,7 @@ namespace platform::gl {
 class EglContext;
 class Framebuffer;
 class Renderbuffer;
+class Texture;
 
 class WindowBackBuffer final : public WindowAttachment {
 public:
@@ -63,7 +65,7 @@ private:
 
     std::shared_ptr<EglContext> context_;
     std::unique_ptr<Framebuffer> framebuffer_;
-    std::unique_ptr<Renderbuffer> colour_;
+    std::unique_ptr<Texture> colour_;
     std::unique_ptr<Renderbuffer> depth_;
     int width_ = 0;
     int height_ = 0;

@@ -29,12 +29,22 @@ GLint AttachmentParameter(GLenum attachment, GLenum name)
     return value;
 }
 
-GLint RenderbufferSize(GLenum attachment, GLenum widthOrHeight)
+enum class Side { Width, Height };
+
+// The size of the image behind an attachment, a renderbuffer or a texture.
+GLint AttachmentSize(GLenum attachment, Side side)
 {
     const auto name = static_cast<GLuint>(AttachmentParameter(attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME));
-    glBindRenderbuffer(GL_RENDERBUFFER, name);
     GLint value = 0;
-    glGetRenderbufferParameteriv(GL_RENDERBUFFER, widthOrHeight, &value);
+    if (AttachmentParameter(attachment, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE) == GL_TEXTURE) {
+        glBindTexture(GL_TEXTURE_2D, name);
+        glGetTexLevelParameteriv(GL_TEXTURE_2D, 0, side == Side::Width ? GL_TEXTURE_WIDTH : GL_TEXTURE_HEIGHT, &value);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        return value;
+    }
+    glBindRenderbuffer(GL_RENDERBUFFER, name);
+    glGetRenderbufferParameteriv(GL_RENDERBUFFER, side == Side::Width ? GL_RENDERBUFFER_WIDTH : GL_RENDERBUFFER_HEIGHT,
+                                 &value);
     glBindRenderbuffer(GL_RENDERBUFFER, 0);
     return value;
 }
@@ -116,14 +126,20 @@ TEST(ContextTest, BackBufferFollowsTheClientSizeAtEachMakeCurrent)
     ASSERT_TRUE(window.SetViewPixelFormat());
     ContextOwner context(wglCreateContext(&window.dc));
     ASSERT_TRUE(wglMakeCurrent(&window.dc, context.hrc));
-    EXPECT_EQ(RenderbufferSize(GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER_WIDTH), 32);
+    EXPECT_EQ(AttachmentSize(GL_COLOR_ATTACHMENT0, Side::Width), 32);
+    // A texture of the application's own, bound while the buffer is resized.
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
     wglMakeCurrent(nullptr, nullptr);
 
     window.Resize(100, 70);
     ASSERT_TRUE(wglMakeCurrent(&window.dc, context.hrc));
+    EXPECT_EQ(Integer(GL_TEXTURE_BINDING_2D), static_cast<GLint>(texture));
+    glDeleteTextures(1, &texture);
     for (GLenum attachment : {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT}) {
-        EXPECT_EQ(RenderbufferSize(attachment, GL_RENDERBUFFER_WIDTH), 100);
-        EXPECT_EQ(RenderbufferSize(attachment, GL_RENDERBUFFER_HEIGHT), 70);
+        EXPECT_EQ(AttachmentSize(attachment, Side::Width), 100);
+        EXPECT_EQ(AttachmentSize(attachment, Side::Height), 70);
     }
     EXPECT_EQ(glCheckFramebufferStatus(GL_FRAMEBUFFER), static_cast<GLenum>(GL_FRAMEBUFFER_COMPLETE));
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "platform/gl/OpenGL.h"
@@ -102,16 +103,20 @@ TEST(SwapBuffersTest, FollowsAResizedClientArea)
 
 }  // namespace
 
-// A client area wider than the driver's largest renderbuffer gets no storage:
-// the swap shows the window's white ground, never stale surface memory.
+// A client area wider than the driver's largest colour or depth buffer gets
+// no storage: the swap shows the window's white ground, never stale surface
+// memory.
 TEST(SwapBuffersTest, ABufferTheDriverCannotHoldShowsWhite)
 {
     BareWindow window(8, 2);
     ASSERT_TRUE(window.SetViewPixelFormat());
     ContextOwner context(wglCreateContext(&window.dc));
     ASSERT_TRUE(wglMakeCurrent(&window.dc, context.hrc));
-    GLint largest = 0;
-    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largest);
+    GLint largestRenderbuffer = 0;
+    GLint largestTexture = 0;
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &largestRenderbuffer);
+    glGetIntegerv(GL_MAX_TEXTURE_SIZE, &largestTexture);
+    const GLint largest = std::max(largestRenderbuffer, largestTexture);
     ASSERT_GT(largest, 0);
     wglMakeCurrent(nullptr, nullptr);
 
