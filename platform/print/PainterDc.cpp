@@ -8,6 +8,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "platform/gdi/DibPixels.h"
 #include "platform/gdi/Stretch.h"
@@ -54,6 +57,20 @@ gdi::PixelRows RowsOf(const QImage& image)
     rows.height = image.height();
     rows.fourthByte = kOpaque;
     return rows;
+}
+
+// A PDF printer encodes each image as it is drawn, in buffers of several
+// bytes per pixel that it frees at once. The allocator keeps such freed
+// memory resident for reuse, but the next image's buffers and its shrunk
+// copy do not fit into the holes, and come on top: so the page's peak would
+// be the sum of two images' encodings. Given back after each image, the
+// peak is the largest single one's (bench_print_pdf: 16.6 MB instead of
+// 19.6 MB over the picture at 1920x1080).
+void ReturnFreedMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -206,6 +223,9 @@ int PainterDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight
         painter_.drawImage(target, image, source);
     }
     painter_.restore();
+    picture = QImage();
+    if (HandsImagesToPdf())
+        ReturnFreedMemory();
     return std::abs(srcHeight);
 }
 
