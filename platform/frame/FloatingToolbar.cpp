@@ -4,8 +4,11 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QCoreApplication>
+#include <QDrag>
+#include <QDropEvent>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMimeData>
 #include <QMoveEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -28,6 +31,9 @@ namespace platform::frame {
 namespace {
 
 constexpr int kSeparatorWidth = 6;
+
+// What a carried bar's drag and drop holds: the frame takes no other drop.
+const char* const kCarriedBarType = "application/x-quelmar-toolbar";
 
 // How far into the frame, from each edge, a band reaches that docks the bar
 // when its window is dropped on it: about one docked bar's thickness.
@@ -92,8 +98,10 @@ FloatingToolbar::FloatingToolbar(QMainWindow* mainWindow, QToolBar* toolbar)
     auto* flow = new FlowLayout(buttons_, 1);
     flow->setContentsMargins(2, 2, 2, 2);
     column->addWidget(buttons_);
-    // The caption shows the frame's activity.
+    // The caption shows the frame's activity; the frame takes the carried bar.
     mainWindow->installEventFilter(this);
+    if (PlacedByCompositor())
+        mainWindow->setAcceptDrops(true);
     // Qt floats a dragged bar in a window of its own, in one row, and does
     // so while its drag is still running; this window floats it instead.
     toolbar->setFloatable(false);
@@ -523,10 +531,59 @@ void FloatingToolbar::mouseReleaseEvent(QMouseEvent* event)
     resizing_ = {};
 }
 
+bool FloatingToolbar::OnCaption(QPoint local) const { return caption_->geometry().contains(local); }
+
+void FloatingToolbar::CarryToFrame(QPoint held)
+{
+    carriedHold_ = held;
+    auto* drag = new QDrag(this);
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(kCarriedBarType), QByteArray());
+    drag->setMimeData(data);
+    drag->setPixmap(grab());
+    drag->setHotSpot(held);
+    // Qt ends the drag object itself once the drop is over.
+    drag->exec(Qt::MoveAction);
+}
+
 bool FloatingToolbar::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == mainWindow_ && event->type() == QEvent::ActivationChange)
-        caption_->update();
+    if (watched != mainWindow_)
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::ActivationChange: caption_->update(); break;
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+        auto* over = static_cast<QDragMoveEvent*>(event);
+        if (!floating_ || !over->mimeData()->hasFormat(QString::fromLatin1(kCarriedBarType)))
+            return false;
+        over->acceptProposedAction();
+        return true;
+    }
+    case QEvent::Drop: {
+        auto* drop = static_cast<QDropEvent*>(event);
+        if (!floating_ || !drop->mimeData()->hasFormat(QString::fromLatin1(kCarriedBarType)))
+            return false;
+        drop->acceptProposedAction();
+        // The window where the drop puts it, in the frame's own coordinates,
+        // which are the only ones the program has for the drop.
+        const QPoint at = mainWindow_->mapToGlobal(drop->position().toPoint()) - carriedHold_;
+        const Qt::ToolBarArea edge = EdgeUnder(QRect(at, size()));
+        if (edge != Qt::NoToolBarArea) {
+            dockedArea_ = edge;
+            // Docked once the drop is over: the drag's loop still runs.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (floating_)
+                        Dock();
+                },
+                Qt::QueuedConnection);
+        }
+        return true;
+    }
+    default: break;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

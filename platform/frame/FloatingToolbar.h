@@ -57,6 +57,14 @@ public:
     // to resize the window; none off the frame.
     Qt::Edges ResizingEdgesAt(QPoint local) const;
 
+    // Where the compositor places windows (Wayland), the program can neither
+    // move this window nor learn where it is. There the caption hands the
+    // window to the compositor's own move, and the bar's ground is carried
+    // as a drag and drop, which the frame takes: dropped in a docking band
+    // (by the frame's own coordinates of the drop) the bar docks there.
+    bool OnCaption(QPoint local) const;
+    void CarryToFrame(QPoint held);
+
 protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -108,6 +116,8 @@ private:
     Qt::Edges resizing_;
     QRect resizeFrom_;
     QPoint resizePressedAt_;
+    // Where the carried bar's window was held, in its inside.
+    QPoint carriedHold_;
     Qt::ToolBarArea dockedArea_ = Qt::TopToolBarArea;
     bool floating_ = false;
     bool dragged_ = false;

@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/frame/FloatingToolbar.h"
+#include "platform/window/WindowOnScreen.h"
 
 namespace platform::frame {
 
@@ -62,6 +64,16 @@ bool ToolbarDrag::Press(QWidget* bar, QMouseEvent* event)
     // The floating window's frame resizes it.
     if (bar == floating_ && floating_->ResizingEdgesAt(local))
         return false;
+    if (bar == floating_ && PlacedByCompositor()) {
+        // The compositor moves the window by its caption; the ground is
+        // carried to the frame once the pointer has gone the drag distance.
+        if (floating_->OnCaption(local)) {
+            if (QWindow* handle = floating_->windowHandle())
+                handle->startSystemMove();
+            return true;
+        }
+        carrying_ = true;
+    }
     pressedBar_ = bar;
     pressedAt_ = event->globalPosition().toPoint();
     dragging_ = false;
@@ -84,6 +96,12 @@ void ToolbarDrag::Move(QMouseEvent* event)
     if (!dragging_) {
         if ((global - pressedAt_).manhattanLength() < QApplication::startDragDistance())
             return;
+        if (carrying_) {
+            const QPoint held = hold_;
+            EndPress();
+            floating_->CarryToFrame(held);
+            return;
+        }
         dragging_ = true;
         floating_->BeginDrag(PlaceFor(global));
         // A bar standing on its end is longer than its window is wide: the
@@ -118,6 +136,7 @@ void ToolbarDrag::EndPress()
         application->removeEventFilter(this);
     pressedBar_ = nullptr;
     dragging_ = false;
+    carrying_ = false;
 }
 
 bool ToolbarDrag::IsPressedBars(QObject* receiver) const

@@ -53,6 +53,9 @@ private:
     // The pointer's offset in the floating window's inside while it follows.
     QPoint hold_;
     bool dragging_ = false;
+    // The floating window's ground, where the compositor places windows: it
+    // is carried to the frame as a drag and drop instead of followed.
+    bool carrying_ = false;
 };
 
 }  // namespace platform::frame
