@@ -123,11 +123,8 @@ TEST_F(Files, AnErrorBoxOpensOverTheFrameAndASaveWritesThePicture)
 
 TEST_F(Files, PrintPreviewShowsThePageAndEscapeLeavesIt)
 {
-    // The File menu opened by a click on its title, where the screen shows it.
-    QMenuBar* bar = qobject_cast<QMainWindow*>(Window())->menuBar();
-    const std::optional<QRect> shown = OnScreen(bar);
-    ASSERT_TRUE(shown.has_value()) << "the menu bar does not show";
-    ASSERT_TRUE(real_input::Click(shown->topLeft() + bar->actionGeometry(bar->actions().front()).center()));
+    // The File menu by its letter, Print Preview by its own.
+    ASSERT_TRUE(Key(QStringLiteral("alt+f")));
     ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; })) << "the File menu did not open";
     // Without a printer chosen yet the preview asks for one first: the
     // PDF-file printer it offers is taken.
