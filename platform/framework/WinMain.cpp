@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/String.h"
+#include "platform/dialog/ListNames.h"
 #include "platform/dialog/Unattended.h"
 #include "platform/file/FileSizeLimit.h"
 #include "platform/framework/App.h"
@@ -74,6 +75,8 @@ int AfxWinMain(int argc, char** argv)
     // after each paint; a window that is not being redrawn needs none.
     QThreadPool::globalInstance()->setExpiryTimeout(kPooledThreadLifetimeMs);
     platform::KeepQtWidgetStateOutOfSettings();
+    // Before any window is read by a screen reader.
+    platform::dialog::ReadListsByTheirLabels();
     // On a platform with no screen nobody can answer a window: the program
     // must end its commands by itself.
     platform::dialog::SetNoOneCanAnswer(platform::dialog::PlatformHasNoScreen());

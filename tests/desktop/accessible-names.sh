@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What a screen reader hears: the program on an accessibility bus of its own
-# (a private session bus and AT-SPI's registry), read back through AT-SPI.
+# (a private session bus and AT-SPI's registry), read back through AT-SPI,
+# with a window manager so that keys reach the window it made active.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
@@ -13,9 +14,16 @@ exec timeout 90 dbus-run-session -- bash -c '
   set -euo pipefail
   /usr/libexec/at-spi-bus-launcher --launch-immediately >"$HOME/bus.log" 2>&1 &
   bus=$!
+  # The dialogs are opened by keys, which go to the window a manager made active.
+  openbox --sm-disable >"$HOME/wm.log" 2>&1 &
+  wm=$!
+  for _ in $(seq 200); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+    sleep 0.05
+  done
   "$QUELMAR" >"$HOME/out.log" 2>&1 &
   program=$!
-  trap "kill $program $bus 2>/dev/null || true; wait $program $bus 2>/dev/null || true" EXIT
+  trap "kill $program $wm $bus 2>/dev/null || true; wait $program $wm $bus 2>/dev/null || true" EXIT
   status=0
   /usr/bin/python3 "$1/accessible_tree.py" || status=$?
   [[ $status -eq 0 ]] || { echo "--- the program said:"; cat "$HOME/out.log"; }
