@@ -2,9 +2,10 @@
 # A private CUPS server for tests: its own cupsd, listening only on a socket
 # inside one directory that also holds everything it writes (configuration,
 # spool, logs, the printed PDF files), and one PDF printer (cups-pdf) as its
-# default queue.
+# default queue; or that queue and no default (KIND plain), or no queue at
+# all (KIND none).
 #
-#   cups-test-server.sh start DIR [QUEUE [OWNER]]   prints CUPS_SERVER=DIR/cups.sock
+#   cups-test-server.sh start DIR [QUEUE [OWNER [KIND]]]   prints CUPS_SERVER=DIR/cups.sock
 #   cups-test-server.sh stop DIR
 #
 # The server does not outlive its owner, the process that started this
@@ -32,7 +33,7 @@ readonly kStopSeconds=10
 readonly kWatchSeconds=0.5
 
 usage() {
-  echo "usage: $0 start DIR [QUEUE [OWNER]] | stop DIR" >&2
+  echo "usage: $0 start DIR [QUEUE [OWNER [default|plain|none]]] | stop DIR" >&2
   exit 2
 }
 
@@ -152,7 +153,8 @@ watch() {
 }
 
 start() {
-  local dir=$1 queue=${2:-QuelmarPDF} owner=${3:-$PPID}
+  local dir=$1 queue=${2:-QuelmarPDF} owner=${3:-$PPID} kind=${4:-default}
+  case $kind in default | plain | none) ;; *) usage ;; esac
   [[ $(id -u) -eq 0 ]] || cannot_run "needs root: the cups-pdf backend runs only as root"
   command -v cupsd >/dev/null || cannot_run "cupsd is not installed (package cups)"
   command -v lpadmin >/dev/null || cannot_run "lpadmin is not installed (package cups-client)"
@@ -181,8 +183,10 @@ start() {
     stop "$dir"
     cannot_run "cupsd did not start: $(tail -n 5 "$dir/log/error_log" "$dir/log/cupsd.out" 2>/dev/null | tr '\n' ' ')"
   fi
-  if ! CUPS_SERVER=$server lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" >"$dir/log/lpadmin.out" 2>&1 ||
-    ! CUPS_SERVER=$server lpadmin -d "$queue" >>"$dir/log/lpadmin.out" 2>&1; then
+  : >"$dir/log/lpadmin.out"
+  if [[ $kind != none ]] &&
+    { ! CUPS_SERVER=$server lpadmin -p "$queue" -E -v "cups-pdf:/$instance" -P "$ppd" >>"$dir/log/lpadmin.out" 2>&1 ||
+      { [[ $kind == default ]] && ! CUPS_SERVER=$server lpadmin -d "$queue" >>"$dir/log/lpadmin.out" 2>&1; }; }; then
     stop "$dir"
     cannot_run "the queue could not be made: $(cat "$dir/log/lpadmin.out")"
   fi
@@ -205,7 +209,7 @@ stop() {
 
 [[ $# -ge 2 ]] || usage
 case $1 in
-  start) start "$2" "${3:-}" "${4:-}" ;;
+  start) start "$2" "${3:-}" "${4:-}" "${5:-}" ;;
   stop) stop "$2" ;;
   watch) [[ $# -eq 4 ]] || usage; watch "$2" "$3" "$4" ;;
   *) usage ;;

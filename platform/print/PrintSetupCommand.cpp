@@ -18,7 +18,7 @@ void CWinApp::OnFilePrintSetup()
         return;
     if (PrintServerIsSilent())
         AfxMessageBox(QueuesLeftOutMessage().c_str(), MB_ICONEXCLAMATION);
-    PrintSetupDialog dialog(ChosenPrinter(), m_pMainWnd ? platform::WidgetOf(m_pMainWnd) : nullptr);
+    PrintSetupDialog dialog(PrinterInForce(), m_pMainWnd ? platform::WidgetOf(m_pMainWnd) : nullptr);
     if (RunDialog(dialog) == QDialog::Accepted)
         ChosenPrinter() = dialog.Choice();
 }

@@ -87,6 +87,27 @@ PrinterChoice ChoiceOf(const QPrinter& printer)
     return choice;
 }
 
+PrinterChoice PrinterInForce()
+{
+    PrinterChoice shown = ChosenPrinter();
+    if (shown.kind != PrinterChoice::Kind::SystemDefault)
+        return shown;
+    QString queue = QPrinterInfo::defaultPrinterName();
+    if (queue.isEmpty()) {
+        const QStringList queues = QPrinterInfo::availablePrinterNames();
+        if (!queues.isEmpty())
+            queue = queues.front();
+    }
+    if (queue.isEmpty()) {
+        shown.kind = PrinterChoice::Kind::PdfFile;
+        shown.outputFile = DefaultPdfFile();
+    } else {
+        shown.kind = PrinterChoice::Kind::SystemPrinter;
+        shown.printerName = queue.toStdString();
+    }
+    return shown;
+}
+
 std::string DefaultPdfFile() { return QDir::home().filePath(QStringLiteral("Quelmar.pdf")).toStdString(); }
 
 bool ConfigurePrinter(QPrinter& printer, const PrinterChoice& choice)

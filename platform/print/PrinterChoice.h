@@ -32,6 +32,14 @@ struct PrinterChoice {
 // The choice in force; Print Setup replaces it.
 PrinterChoice& ChosenPrinter();
 
+// The printer that Print Setup, the print dialog and Print Preview show: the
+// choice, or with nothing chosen the system's default queue, else its first
+// queue (where Qt's print dialog opens), else the PDF-file printer writing
+// its default file. So all three show one printer, and Print Setup accepted
+// as it opened changes nothing. A print without a dialog keeps to the
+// system's default queue (ConfigurePrinter).
+PrinterChoice PrinterInForce();
+
 // The PDF-file printer prints at this resolution, and keeps this margin (in
 // points) on every side, as a printer keeps an edge it cannot print on.
 constexpr int kPdfResolution = 600;

@@ -90,6 +90,10 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
             ReportFailure(*pInfo, SilentServerMessage());
             return FALSE;
         }
+        // Nothing chosen and no default queue: the preview lays the page out
+        // for the printer Print Setup and the print dialog show.
+        if (pInfo->m_bPreview && platform::print::ConfigurePrinter(dialog.Printer(), platform::print::PrinterInForce()))
+            return TRUE;
         // With nobody to pick a printer the print cannot go on.
         if (platform::dialog::NoOneCanAnswer()) {
             ReportFailure(*pInfo, platform::print::NoDefaultPrinterMessage());
@@ -101,8 +105,10 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     // The dialog offers what it can without the server: the user hears why.
     if (platform::print::PrintServerIsSilent())
         AfxMessageBox(platform::print::QueuesLeftOutMessage().c_str(), MB_ICONEXCLAMATION);
-    // The dialog opens on the chosen or default printer, when there is one.
-    dialog.GetDefaults();
+    // The dialog opens on the chosen or default printer, else on the one
+    // Print Setup shows.
+    if (!dialog.GetDefaults())
+        platform::print::ConfigurePrinter(dialog.Printer(), platform::print::PrinterInForce());
     return dialog.DoModal() == IDOK ? TRUE : FALSE;
 }
 

@@ -27,6 +27,7 @@
 #include "platform/gl/EglDisplay.h"
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PageDc.h"
+#include "platform/print/PreviewPane.h"
 #include "platform/print/PrinterChoice.h"
 #include "platform/print/RecordingDc.h"
 #include "platform/seams/FileDialogAnswers.h"
@@ -408,8 +409,10 @@ Outcome NoOpenGLAtAll(Faults& f)
 
 Outcome NoPrinterAtAll(Faults& f)
 {
-    // With no printer to be had, Print and Print Preview ask for one in the
-    // print dialog; the user cancels, and nothing is printed or previewed.
+    // With no queue to be had, Print opens the print dialog, where the user
+    // cancels and nothing is printed; Print Preview shows the page on the
+    // PDF-file printer, the one the print dialog and Print Setup offer, and
+    // writes nothing.
     platform::print::ChosenPrinter() = {};
     int dialogs = 0;
     platform::seams::ScopedDialogRunner runner([&](QDialog&) {
@@ -419,9 +422,13 @@ Outcome NoPrinterAtAll(Faults& f)
     f.shown.clear();
     f.MainFrame()->RunCommand(ID_FILE_PRINT);
     f.MainFrame()->RunCommand(ID_FILE_PRINT_PREVIEW);
+    const bool previewed = f.MainFrame()->IsInPreviewMode();
+    if (previewed)
+        f.MainFrame()->GetPreviewPane()->Action(platform::print::PreviewPane::Command::Close)->trigger();
     Outcome outcome;
     outcome.messages = f.shown;
-    outcome.nothingLost = dialogs == 2 && f.MainFrame()->GetActiveView() == f.view;
+    outcome.nothingLost = dialogs == 1 && previewed && !f.MainFrame()->IsInPreviewMode() &&
+                          !fs::exists(platform::print::DefaultPdfFile()) && f.MainFrame()->GetActiveView() == f.view;
     return outcome;
 }
 

@@ -14,11 +14,16 @@ constexpr int kCannotRun = 77;
 
 }  // namespace
 
-CupsTestServer::CupsTestServer(const std::string& folder, const std::string& queue) : folder_(folder)
+CupsTestServer::CupsTestServer(const std::string& folder, const std::string& queue, Queues queues) : folder_(folder)
 {
-    QStringList arguments{kScript, "start", QString::fromStdString(folder)};
-    if (!queue.empty())
-        arguments << QString::fromStdString(queue);
+    QStringList arguments{kScript, "start", QString::fromStdString(folder), QString::fromStdString(queue)};
+    // The script's owner, left to it: this process.
+    arguments << QString();
+    switch (queues) {
+    case Queues::Default: arguments << "default"; break;
+    case Queues::NoDefault: arguments << "plain"; break;
+    case Queues::None: arguments << "none"; break;
+    }
     QProcess start;
     start.start("bash", arguments);
     const bool ended = start.waitForFinished(kScriptMilliseconds);

@@ -9,8 +9,12 @@ namespace quelmar_test {
 
 class CupsTestServer {
 public:
-    // `queue`, when named, is the default queue's name.
-    explicit CupsTestServer(const std::string& folder, const std::string& queue = {});
+    // What the server offers: its queue as its default, its queue with no
+    // default destination, or no queue at all.
+    enum class Queues { Default, NoDefault, None };
+
+    // `queue`, when named, is the queue's name.
+    explicit CupsTestServer(const std::string& folder, const std::string& queue = {}, Queues queues = Queues::Default);
     ~CupsTestServer();
     CupsTestServer(const CupsTestServer&) = delete;
     CupsTestServer& operator=(const CupsTestServer&) = delete;
