@@ -17,7 +17,6 @@
 namespace real_wayland {
 namespace {
 
-using real_input::Drag;
 using real_input::WaitUntil;
 
 class Toolbar : public WestonDesktop {
@@ -40,9 +39,12 @@ TEST_F(Toolbar, TheFloatingBarMovesByItsCaptionAndDocksWhereItIsDropped)
 
     // Out of its dock by the grip, into the middle of the frame.
     const QPoint middle = frame + Main()->rect().center();
-    ASSERT_TRUE(Drag(grip, middle));
-    ASSERT_TRUE(WaitUntil([this] { return Floating()->IsFloating() && Floating()->isVisible(); }))
-        << "the bar did not float";
+    const auto floatIt = [&] {
+        ASSERT_TRUE(DragAlong(grip, middle));
+        ASSERT_TRUE(WaitUntil([this] { return Floating()->IsFloating() && Floating()->isVisible(); }))
+            << "the bar did not float";
+    };
+    ASSERT_NO_FATAL_FAILURE(floatIt());
     const std::optional<QRect> floated = OnScreen(Floating());
     ASSERT_TRUE(floated.has_value()) << "the floating bar does not show";
 
@@ -52,7 +54,7 @@ TEST_F(Toolbar, TheFloatingBarMovesByItsCaptionAndDocksWhereItIsDropped)
     const QPoint taken = floated->topLeft() +
                          caption->mapTo(Floating(), QPoint(caption->width() / 3, caption->height() / 2));
     const QPoint way(-120, 90);
-    ASSERT_TRUE(Drag(taken, taken + way));
+    ASSERT_TRUE(DragAlong(taken, taken + way));
     std::optional<QRect> moved;
     EXPECT_TRUE(WaitUntil([&] {
         moved = OnScreen(Floating(), 1000);
@@ -62,6 +64,16 @@ TEST_F(Toolbar, TheFloatingBarMovesByItsCaptionAndDocksWhereItIsDropped)
     EXPECT_EQ(moved->topLeft(), floated->topLeft() + way);
     EXPECT_TRUE(Floating()->IsFloating());
     SaveScreen(Screen(), QStringLiteral("toolbar-moved.png"));
+
+    // A double click on the caption docks it again where it was.
+    ASSERT_TRUE(DoubleClickAt(taken + way));
+    ASSERT_TRUE(WaitUntil([this] {
+        return !Floating()->IsFloating() && Main()->toolBarArea(Docked()) == Qt::TopToolBarArea &&
+               Docked()->isVisible();
+    })) << "a double click on the caption did not dock the bar";
+    ASSERT_NO_FATAL_FAILURE(floatIt());
+    moved = OnScreen(Floating());
+    ASSERT_TRUE(moved.has_value()) << "the floating bar does not show";
 
     // Carried by its ground to the frame's left edge, it docks there.
     QWidget* gap = Floating()->findChild<QWidget*>(QStringLiteral("separator"));
@@ -80,12 +92,13 @@ TEST_F(Toolbar, TheFloatingBarMovesByItsCaptionAndDocksWhereItIsDropped)
         carry.stop();
         bool moved = true;
         for (int step = 1; step <= 8 && moved; ++step)
-            moved = real_input::MoveTo(ground + (leftEdge - ground) * step / 8);
+            moved = PointerTo(ground + (leftEdge - ground) * step / 8);
         carried = real_input::Release() && moved;
     });
     carry.start();
-    ASSERT_TRUE(real_input::Press(ground));
-    ASSERT_TRUE(real_input::MoveTo(ground + QPoint(0, 12)));
+    ASSERT_TRUE(PointerTo(ground));
+    ASSERT_TRUE(real_input::Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}));
+    ASSERT_TRUE(PointerTo(ground + QPoint(0, 12)));
     ASSERT_TRUE(WaitUntil([&] { return carried; })) << "the bar's ground did not carry it";
     EXPECT_TRUE(WaitUntil([this] {
         return !Floating()->IsFloating() && Main()->toolBarArea(Docked()) == Qt::LeftToolBarArea &&

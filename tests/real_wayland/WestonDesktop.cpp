@@ -87,9 +87,7 @@ std::optional<QRect> OnScreen(QWidget* widget, int milliseconds)
     // widget, its image and the widget's hover drawing are not the widget's
     // drawing alone.
     const QScreen* screen = QGuiApplication::primaryScreen();
-    // (Without --sync, which waits for ever where the pointer is already.)
-    if (!screen || !real_input::Xdotool({QStringLiteral("mousemove"), QString::number(screen->geometry().width() / 2),
-                                         QStringLiteral("8")}))
+    if (!screen || !PointerTo(QPoint(screen->geometry().width() / 2, 8)))
         return std::nullopt;
     std::optional<QRect> found;
     real_input::WaitUntil(
@@ -106,6 +104,32 @@ std::optional<QRect> OnScreen(QWidget* widget, int milliseconds)
         },
         milliseconds);
     return found;
+}
+
+bool PointerTo(QPoint screen)
+{
+    // (Without --sync, which waits for ever where the pointer is already;
+    // the X server hands on each input in the order sent.)
+    return real_input::Xdotool({QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y())});
+}
+
+bool DoubleClickAt(QPoint screen)
+{
+    return PointerTo(screen) &&
+           real_input::Xdotool({QStringLiteral("click"), QStringLiteral("--repeat"), QStringLiteral("2"),
+                                QStringLiteral("--delay"), QStringLiteral("80"), QStringLiteral("1")});
+}
+
+bool DragAlong(QPoint from, QPoint to, int steps)
+{
+    if (!PointerTo(from) || !real_input::Xdotool({QStringLiteral("mousedown"), QStringLiteral("1")}))
+        return false;
+    bool moved = true;
+    for (int step = 1; step <= steps && moved; ++step)
+        moved = PointerTo(from + (to - from) * step / steps);
+    // Released even after a failed move, so that no button stays held.
+    const bool released = real_input::Release();
+    return moved && released;
 }
 
 QString SaveScreen(const QImage& screen, const QString& name)

@@ -32,6 +32,13 @@ std::optional<QPoint> Find(const QImage& screen, const QImage& part);
 // way, over the panel.
 std::optional<QRect> OnScreen(QWidget* widget, int milliseconds = 5000);
 
+// The pointer's moves, clicks and drags on the screen through the X server.
+// Unlike real_input's, they never take Qt's record of the pointer for where
+// it is: on Wayland that record is in coordinates of the program's own.
+bool PointerTo(QPoint screen);
+bool DoubleClickAt(QPoint screen);
+bool DragAlong(QPoint from, QPoint to, int steps = 8);
+
 // Writes the screen where the suite keeps its screenshots, by this name.
 QString SaveScreen(const QImage& screen, const QString& name);
 
