@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "platform/gl/PixelFormatDescriptor.h"
+#include "platform/core/PixelFormatDescriptor.h"
 
 namespace platform::gl {
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/gl/PixelFormatDescriptor.h"
+#include "platform/core/PixelFormatDescriptor.h"
 
 namespace platform::gl {
 

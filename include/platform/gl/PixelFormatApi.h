@@ -3,8 +3,8 @@
 // window follows it.
 #pragma once
 
+#include "platform/core/PixelFormatDescriptor.h"
 #include "platform/core/Types.h"
-#include "platform/gl/PixelFormatDescriptor.h"
 
 int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd);
 BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR* ppfd);
