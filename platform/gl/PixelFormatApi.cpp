@@ -5,9 +5,9 @@
 
 #include "platform/core/DisplaySetting.h"
 #include "platform/gdi/DeviceContext.h"
-#include "platform/gl/PixelFormatRequests.h"
 #include "platform/gl/PixelFormatTable.h"
 #include "platform/seams/CallTrace.h"
+#include "platform/seams/PixelFormatRequests.h"
 #include "platform/window/WindowHandle.h"
 
 namespace {
@@ -26,7 +26,7 @@ int ChoosePixelFormat(HDC hdc, const PIXELFORMATDESCRIPTOR* ppfd)
 {
     platform::seams::TraceCall("ChoosePixelFormat");
     if (ppfd)
-        platform::gl::NoteChoiceRequest(*ppfd);
+        platform::seams::NoteChoiceRequest(*ppfd);
     if (!WindowOf(hdc) || !ppfd)
         return 0;
     return platform::gl::ClosestPixelFormat(*ppfd, platform::gl::DisplayColorDepth());
@@ -36,7 +36,7 @@ BOOL SetPixelFormat(HDC hdc, int format, const PIXELFORMATDESCRIPTOR* ppfd)
 {
     platform::seams::TraceCall("SetPixelFormat");
     if (ppfd)
-        platform::gl::NoteSetRequest(*ppfd);
+        platform::seams::NoteSetRequest(*ppfd);
     HWND hwnd = WindowOf(hdc);
     if (!hwnd || hwnd->pixelFormat != 0 || !platform::gl::PixelFormatAt(format))
         return FALSE;

@@ -15,9 +15,9 @@
 #include "platform/gdi/GdiObject.h"
 #include "platform/gl/EglDisplay.h"
 #include "platform/gl/OpenGL.h"
-#include "platform/gl/PixelFormatRequests.h"
 #include "platform/gl/PixelFormatTable.h"
 #include "platform/seams/CallTrace.h"
+#include "platform/seams/PixelFormatRequests.h"
 #include "platform/window/WindowHandle.h"
 #include "tests/view/SceneRender.h"
 #include "tests/view/ViewWindow.h"
@@ -103,7 +103,7 @@ Fields FieldsOf(const std::optional<PIXELFORMATDESCRIPTOR>& request)
 // and many requests choose the same one.
 TEST(ViewTest, CreationSetsTheFormatAndMakesAContextCurrentOnlyForTheLight)
 {
-    platform::gl::ForgetPixelFormatRequests();
+    platform::seams::ScopedPixelFormatRequests requests;
     Trace trace;
     ViewWindow view(320, 240);
     ASSERT_TRUE(view.Created());
@@ -116,8 +116,8 @@ TEST(ViewTest, CreationSetsTheFormatAndMakesAContextCurrentOnlyForTheLight)
                           "wglMakeCurrent", "wglMakeCurrent NULL"}),
               (Calls{"ChoosePixelFormat", "SetPixelFormat", "DescribePixelFormat", "wglCreateContext", "wglMakeCurrent",
                      "wglMakeCurrent NULL", "wglMakeCurrent", "wglMakeCurrent NULL"}));
-    EXPECT_EQ(FieldsOf(platform::gl::LastChoiceRequest()), kViewRequest);
-    EXPECT_EQ(FieldsOf(platform::gl::LastSetRequest()), kViewRequest);
+    EXPECT_EQ(FieldsOf(requests.choice), kViewRequest);
+    EXPECT_EQ(FieldsOf(requests.set), kViewRequest);
 }
 
 TEST(ViewTest, ResizeAndPaintReleaseTheContextBeforeReturning)
