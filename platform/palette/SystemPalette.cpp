@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/palette/NearestEntry.h"
+#include "platform/seams/OwnSystemPalette.h"
 
 namespace platform::palette {
 namespace {
@@ -18,8 +19,16 @@ SystemEntries ColourCube()
     return cube;
 }
 
+static_assert(kSystemPaletteSize == seams::kOwnSystemPaletteSize);
+
 SystemEntries& Entries()
 {
+    // A test's own palette, while one is in force, starts as the display does.
+    if (seams::OwnSystemPaletteEntries* own = seams::InForce<seams::OwnSystemPalettes>()) {
+        if (!own->has_value())
+            *own = ColourCube();
+        return **own;
+    }
     static SystemEntries entries = ColourCube();
     return entries;
 }
@@ -61,7 +70,5 @@ void RealizeInBackground(std::span<const PALETTEENTRY> entries, std::vector<std:
                                                                   entries[i].peBlue));
     }
 }
-
-void ResetSystemPalette() { Entries() = ColourCube(); }
 
 }  // namespace platform::palette

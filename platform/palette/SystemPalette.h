@@ -35,8 +35,4 @@ int RealizeInForeground(std::span<const PALETTEENTRY> entries, std::vector<std::
 // nearest system entry for each of `entries`.
 void RealizeInBackground(std::span<const PALETTEENTRY> entries, std::vector<std::uint8_t>& systemIndices);
 
-// Puts the colour cube back, as at start. For tests that need a known
-// system palette whatever ran before them.
-void ResetSystemPalette();
-
 }  // namespace platform::palette

@@ -7,6 +7,7 @@
 #include "platform/gdi/BitmapRecord.h"
 #include "platform/gdi/PaletteRecord.h"
 #include "platform/palette/SystemPalette.h"
+#include "platform/seams/OwnSystemPalette.h"
 #include "tests/support/PaletteFixtures.h"
 #include "tests/support/SurfaceWindow.h"
 
@@ -88,7 +89,7 @@ TEST(PaletteDisplay, ABackgroundRealisationChangesNothingAndMapsToTheNearestSyst
 
 TEST(PaletteDisplay, WithoutTheSettingNothingIsRealisedAndNoMessageSent)
 {
-    platform::palette::ResetSystemPalette();
+    const platform::seams::ScopedSystemPalette systemPalette;
     PaletteWindow grey(GreyEntries());
     PaletteWindow listener(Rgb332Entries());
     EXPECT_EQ(grey.Realize(), 0u);

@@ -7,17 +7,9 @@
 
 namespace test_support {
 
-ScopedPaletteDisplay::ScopedPaletteDisplay()
-{
-    setenv(platform::gl::kDisplayDepthVariable, "8", 1);
-    platform::palette::ResetSystemPalette();
-}
+ScopedPaletteDisplay::ScopedPaletteDisplay() { setenv(platform::gl::kDisplayDepthVariable, "8", 1); }
 
-ScopedPaletteDisplay::~ScopedPaletteDisplay()
-{
-    unsetenv(platform::gl::kDisplayDepthVariable);
-    platform::palette::ResetSystemPalette();
-}
+ScopedPaletteDisplay::~ScopedPaletteDisplay() { unsetenv(platform::gl::kDisplayDepthVariable); }
 
 std::vector<PALETTEENTRY> Rgb332Entries()
 {

@@ -8,6 +8,7 @@
 
 #include "platform/Gdi.h"
 #include "platform/framework/Wnd.h"
+#include "platform/seams/OwnSystemPalette.h"
 
 namespace test_support {
 
@@ -19,6 +20,9 @@ public:
     ~ScopedPaletteDisplay();
     ScopedPaletteDisplay(const ScopedPaletteDisplay&) = delete;
     ScopedPaletteDisplay& operator=(const ScopedPaletteDisplay&) = delete;
+
+private:
+    platform::seams::ScopedSystemPalette systemPalette_;
 };
 
 // 256 entries: red 3 bits at 0, green 3 at 3, blue 2 at 6, each spread
