@@ -48,7 +48,7 @@ close-animation=none
 startup-animation=none
 focus-animation=none
 [input-method]
-path=/bin/true
+path=
 EOF
 
 socket="wayland-quelmar-$$"
@@ -63,7 +63,7 @@ height=$((${size#*x} - 32))
 weston --backend=x11-backend.so --use-pixman --width="$width" --height="$height" \
   --socket="$socket" --config="$session/weston.ini" >"$session/weston.log" 2>&1 &
 compositor=$!
-# The desktop shell is ready once its panel is drawn; the socket comes first.
+# The socket first.
 for _ in $(seq 200); do
   [[ -S "$XDG_RUNTIME_DIR/$socket" ]] && break
   if ! kill -0 "$compositor" 2>/dev/null; then
@@ -73,6 +73,24 @@ for _ in $(seq 200); do
 done
 if [[ ! -S "$XDG_RUNTIME_DIR/$socket" ]]; then
   echo "weston-session: weston did not start" >&2
+  cat "$session/weston.log" >&2
+  exit 1
+fi
+# The shell's own client draws the background and the panel some time after
+# the socket opens, more on a loaded machine; a program that starts earlier
+# has its first window taken in while the desktop is still being made.
+# Weston's output is black until then.
+drawn() { [[ $(import -window root -crop "1x1+$1+$2" txt:- 2>/dev/null | tail -n 1) != *black* ]]; }
+ready=false
+for _ in $(seq 200); do
+  if drawn "$((width / 2))" 8 && drawn "$((width / 2))" "$((height / 2))"; then
+    ready=true
+    break
+  fi
+  sleep 0.05
+done
+if ! $ready; then
+  echo "weston-session: weston's desktop shell drew no desktop" >&2
   cat "$session/weston.log" >&2
   exit 1
 fi
