@@ -145,7 +145,9 @@ TEST_F(GripDragSurvival, TheProgramLivesThroughEveryDragOfTheGrip)
         // File › Exit ends it as a person ends it.
         ASSERT_TRUE(Key("alt+f"));
         ASSERT_TRUE(Key("x"));
-        if (!program.waitForFinished(10000)) {
+        // It may have ended while the keys were being handed over; waiting on
+        // a program that has ended already reports no ending.
+        if (program.state() != QProcess::NotRunning && !program.waitForFinished(10000)) {
             program.kill();
             program.waitForFinished(2000);
             FAIL() << "start " << start << ": File > Exit did not end the program";
