@@ -89,7 +89,7 @@ TEST(PaletteDisplay, ABackgroundRealisationChangesNothingAndMapsToTheNearestSyst
 
 TEST(PaletteDisplay, WithoutTheSettingNothingIsRealisedAndNoMessageSent)
 {
-    const platform::seams::ScopedSystemPalette systemPalette;
+    platform::seams::ScopedSystemPalette systemPalette;
     PaletteWindow grey(GreyEntries());
     PaletteWindow listener(Rgb332Entries());
     EXPECT_EQ(grey.Realize(), 0u);
