@@ -5,11 +5,14 @@
 #include <QPrinterInfo>
 
 #include "platform/print/QueueResolution.h"
+#include "platform/print/ScopedPrinterChoice.h"
 
 namespace platform::print {
 
 PrinterChoice& ChosenPrinter()
 {
+    if (PrinterChoice* own = seams::InForce<ChosenPrinters>())
+        return *own;
     static PrinterChoice choice;
     return choice;
 }

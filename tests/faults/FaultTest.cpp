@@ -30,6 +30,7 @@
 #include "platform/print/PreviewPane.h"
 #include "platform/print/PrinterChoice.h"
 #include "platform/print/RecordingDc.h"
+#include "platform/print/ScopedPrinterChoice.h"
 #include "platform/seams/FileDialogAnswers.h"
 #include "platform/seams/MessageBoxAnswers.h"
 #include "platform/seams/PrintDialogRuns.h"
@@ -413,7 +414,7 @@ Outcome NoPrinterAtAll(Faults& f)
     // cancels and nothing is printed; Print Preview shows the page on the
     // PDF-file printer, the one the print dialog and Print Setup offer, and
     // writes nothing.
-    platform::print::ChosenPrinter() = {};
+    platform::print::ScopedPrinterChoice nothingChosen;
     int dialogs = 0;
     platform::seams::ScopedDialogRunner runner([&](QDialog&) {
         ++dialogs;

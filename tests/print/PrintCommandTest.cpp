@@ -91,8 +91,6 @@ TEST_P(PrintCommand, PrintsOnePageOrNothing)
         PrintScratch::ChoosePdfFile(pdf);
     else if (c.chosen == Chosen::PdfFileInAMissingFolder)
         PrintScratch::ChoosePdfFile(scratch.Path("missing/page.pdf"));
-    else
-        platform::print::ChosenPrinter() = {};
     AfxGetApp()->m_strCommandLinePrinter = c.commandLinePrinter;
     std::unique_ptr<quelmar_test::SilentPrintServer> silent;
     std::unique_ptr<ScopedCupsServer> server;
@@ -169,7 +167,6 @@ INSTANTIATE_TEST_SUITE_P(Commands, PrintCommand, ::testing::ValuesIn(kCommandCas
 TEST(PrintDialogChoice, FilePrinterPrintsAt600DpiWithItsMargins)
 {
     PrintScratch scratch;
-    platform::print::ChosenPrinter() = {};
     const std::string pdf = scratch.Path("page.pdf");
     ScopedDialogRunner runner([&](QDialog& dialog) {
         QPrinter* printer = static_cast<QPrintDialog&>(dialog).printer();
@@ -199,7 +196,6 @@ TEST(PrintDialogChoice, FilePrinterPrintsAt600DpiWithItsMargins)
 TEST(PrintDialogChoice, IsThePrinterOfTheNextPrintAndOfPrintSetup)
 {
     PrintScratch scratch;
-    platform::print::ChosenPrinter() = {};
     const std::string pdf = scratch.Path("picked.pdf");
     {
         ScopedDialogRunner runner([&](QDialog& dialog) {

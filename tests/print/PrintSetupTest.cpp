@@ -38,7 +38,6 @@ TEST_P(PrintSetup, ChoosesThePrinterLaterPrintsUse)
 {
     const SetupCase& c = GetParam();
     PrintScratch scratch;
-    platform::print::ChosenPrinter() = {};
     const std::string pdf = scratch.Path("setup.pdf");
     platform::seams::ScopedDialogRunner runner([&](QDialog& dialog) {
         // The print dialog, later, is answered as it opens.

@@ -42,19 +42,11 @@ void PrintingDesktop::SetUp()
 {
     if (!CupsSkipReason().isEmpty())
         SKIP_OR_FAIL_IN_CI("no private CUPS server here: " + CupsSkipReason().toStdString());
-    // Nothing chosen yet in this run of the program.
-    platform::print::ChosenPrinter() = {};
     ASSERT_TRUE(StartApp());
     // The window is painted, so the page has a picture.
     auto* view = dynamic_cast<CQuelmarView*>(View());
     ASSERT_NE(view, nullptr);
     ASSERT_TRUE(WaitUntil([view] { return view->m_dib.m_pBits != nullptr; })) << "the view never painted";
-}
-
-void PrintingDesktop::TearDown()
-{
-    DesktopAppFixture::TearDown();
-    platform::print::ChosenPrinter() = {};
 }
 
 void AnswerPdfFileDialog(const QString& name, const std::function<bool()>& open)

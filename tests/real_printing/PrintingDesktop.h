@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "platform/framework/WndWidget.h"
+#include "platform/print/ScopedPrinterChoice.h"
 #include "tests/support/DesktopAppFixture.h"
 
 namespace platform::print {
@@ -32,7 +33,6 @@ struct SetupChoice {
 class PrintingDesktop : public app_test::DesktopAppFixture {
 protected:
     void SetUp() override;
-    void TearDown() override;
 
     QWidget* Window() const;
     // Print Setup from the File menu: the printer chosen from its list, the
@@ -44,6 +44,11 @@ protected:
     platform::print::PreviewPane* OpenPreview();
     // Waits until the preview shows the page drawn for the zoom shown.
     bool PreviewSettled(platform::print::PreviewPane* pane);
+
+private:
+    // Nothing chosen yet in this run of the program, and what the test
+    // chooses ends with it.
+    platform::print::ScopedPrinterChoice printerChoice_;
 };
 
 // Answers the "Print to File" dialog that `open` opens by real input: types

@@ -18,6 +18,7 @@
 #include "platform/print/PreviewPane.h"
 #include "platform/print/PrintSetupDialog.h"
 #include "platform/print/PrinterChoice.h"
+#include "platform/print/ScopedPrinterChoice.h"
 #include "tests/print/ScopedCupsServer.h"
 #include "tests/real_printing/DialogInput.h"
 #include "tests/support/DesktopAppFixture.h"
@@ -157,7 +158,6 @@ class SilentServerInput : public app_test::DesktopAppFixture, public ::testing::
 protected:
     void SetUp() override
     {
-        platform::print::ChosenPrinter() = {};
         ASSERT_TRUE(server_.Runs()) << server_.Failure();
         cups_ = std::make_unique<print_test::ScopedCupsServer>(server_.Address(), settings_.path().toStdString());
         ASSERT_TRUE(StartApp());
@@ -170,7 +170,6 @@ protected:
     {
         DesktopAppFixture::TearDown();
         cups_.reset();
-        platform::print::ChosenPrinter() = {};
     }
 
     QWidget* Window() const { return platform::WidgetOf(Frame()); }
@@ -195,6 +194,9 @@ protected:
                WaitUntil([bar] { return !bar->hasFocus(); }, 1500);
     }
 
+    // Nothing chosen yet in this run of the program, and what the test
+    // chooses ends with it.
+    platform::print::ScopedPrinterChoice printerChoice_;
     quelmar_test::SilentPrintServer server_{kServerLifetime};
     QTemporaryDir settings_;
     std::unique_ptr<print_test::ScopedCupsServer> cups_;

@@ -1,21 +1,22 @@
-// Per-test state for printing: a scratch folder for output files, and the
-// Print Setup choice and the application's exit status as they were.
+// Per-test state for printing: a scratch folder for output files, a Print
+// Setup choice of the test's own (nothing chosen when it begins), and the
+// application's exit status as it was.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include "platform/framework/App.h"
 #include "platform/print/PrinterChoice.h"
+#include "platform/print/ScopedPrinterChoice.h"
 #include "tests/support/Scratch.h"
 
 namespace print_test {
 
 class PrintScratch {
 public:
-    PrintScratch() : savedChoice_(platform::print::ChosenPrinter()) {}
+    PrintScratch() = default;
     ~PrintScratch()
     {
-        platform::print::ChosenPrinter() = savedChoice_;
         if (CWinApp* app = AfxGetApp()) {
             app->m_nExitCode = 0;
             app->m_strCommandLinePrinter = CString();
@@ -37,7 +38,7 @@ public:
 
 private:
     quelmar_test::ScratchFolder folder_;
-    platform::print::PrinterChoice savedChoice_;
+    platform::print::ScopedPrinterChoice choice_;
 };
 
 }  // namespace print_test
