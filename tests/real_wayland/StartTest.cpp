@@ -26,22 +26,30 @@ TEST_F(Start, TheWholeFrameShowsWithTheScene)
     ASSERT_TRUE(WaitUntil([view] { return view->m_dib.m_pBits != nullptr; })) << "the view never painted";
     const std::optional<QRect> menu = OnScreen(frame->menuBar());
     const std::optional<QRect> status = OnScreen(frame->statusBar());
-    const QImage screen = Screen();
-    SaveScreen(screen, QStringLiteral("start.png"));
     ASSERT_TRUE(menu.has_value()) << "the menu bar does not show whole";
     ASSERT_TRUE(status.has_value()) << "the status bar does not show whole";
     // The two rows belong to one frame: as far apart as the frame has them.
     EXPECT_EQ(status->top() - menu->top(),
               frame->statusBar()->mapTo(frame, QPoint()).y() - frame->menuBar()->mapTo(frame, QPoint()).y());
-    // The scene between them: the view's picture is on the screen as drawn.
-    int width = 0;
+    // The scene between them: the view's picture is on the screen as drawn,
+    // once the compositor has shown the latest frame the view drew (the
+    // view draws again as the frame takes its room).
+    QImage screen;
+    std::optional<QPoint> scene;
     int height = 0;
-    view->m_dib.GetSize(width, height);
-    ASSERT_GT(width, 0);
-    const QImage picture = QImage(static_cast<const uchar*>(view->m_dib.m_pBits), width, height, width * 4,
-                                  QImage::Format_RGB32)
-                               .mirrored();
-    const std::optional<QPoint> scene = Find(screen, picture);
+    WaitUntil([&] {
+        int width = 0;
+        view->m_dib.GetSize(width, height);
+        if (width <= 0 || height <= 0)
+            return false;
+        const QImage picture = QImage(static_cast<const uchar*>(view->m_dib.m_pBits), width, height, width * 4,
+                                      QImage::Format_RGB32)
+                                   .mirrored();
+        screen = Screen();
+        scene = Find(screen, picture);
+        return scene.has_value();
+    });
+    SaveScreen(screen, QStringLiteral("start.png"));
     ASSERT_TRUE(scene.has_value()) << "the scene does not show";
     EXPECT_GT(scene->y(), menu->bottom());
     EXPECT_LT(scene->y() + height - 1, status->top());
