@@ -14,6 +14,7 @@ test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-xserver-utils x11-utils openbox
   weston qt6-wayland
+  icewm fluxbox xfwm4 wmctrl
   gdb
   poppler-utils imagemagick
   cups cups-client cups-bsd printer-driver-cups-pdf

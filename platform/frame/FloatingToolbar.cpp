@@ -24,6 +24,7 @@
 #include "platform/frame/FloatingCaption.h"
 #include "platform/frame/FlowLayout.h"
 #include "platform/frame/ToolbarDrag.h"
+#include "platform/window/FrameExtentsRequest.h"
 #include "platform/window/WindowOnScreen.h"
 
 namespace platform::frame {
@@ -194,6 +195,17 @@ void FloatingToolbar::CheckRecordedPlace()
 {
     if (!isVisible())
         return;
+    // Some window managers (fluxbox) caption a toolbar window whatever its
+    // hints ask: two captions, one above the other, would show. The
+    // manager's then stands alone.
+    if (caption_->isVisibleTo(this)) {
+        const std::optional<QMargins> frame = AnnouncedFrameExtents(this);
+        if (frame && frame->top() > 0) {
+            caption_->hide();
+            layout()->activate();
+            FitHeightToWidth();
+        }
+    }
     if (dragged_ || resizing_) {
         ScheduleRecordCheck();
         return;

@@ -3,6 +3,7 @@
 #include <QIcon>
 #include <QMainWindow>
 
+#include "platform/dialog/DialogWindowRules.h"
 #include "platform/frame/FrameAccelerators.h"
 #include "platform/frame/FrameMenus.h"
 #include "platform/frame/FrameWidget.h"
@@ -48,6 +49,8 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
         return FALSE;  // the failed creation has deleted the frame
 
     auto* window = static_cast<QMainWindow*>(platform::WidgetOf(this));
+    // The frame's dialogs may be moved and closed, nothing else.
+    platform::dialog::InstallDialogWindowRules();
     m_menus = std::make_unique<platform::frame::FrameMenus>(window, *menu, this);
     m_accelerators = std::make_unique<platform::frame::FrameAccelerators>(window, *keys, this);
     const QIcon icon = LoadIcon(static_cast<std::uint16_t>(nIDResource));

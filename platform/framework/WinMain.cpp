@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/String.h"
+#include "platform/dialog/DialogWindowRules.h"
 #include "platform/dialog/ListNames.h"
 #include "platform/dialog/Unattended.h"
 #include "platform/file/FileSizeLimit.h"
@@ -80,6 +81,8 @@ int AfxWinMain(int argc, char** argv)
     // On a platform with no screen nobody can answer a window: the program
     // must end its commands by itself.
     platform::dialog::SetNoOneCanAnswer(platform::dialog::PlatformHasNoScreen());
+    // Also before any frame: a message box may come first.
+    platform::dialog::InstallDialogWindowRules();
     // Qt has taken its own options out of the arguments.
     for (const QString& argument : QCoreApplication::arguments())
         app->m_arguments.push_back(argument.toStdString());

@@ -57,7 +57,7 @@ std::vector<unsigned long> Cardinals(Display* display, ::Window window, Atom pro
 // Whether a window manager runs that takes frame-extents requests: the root
 // names a check window which names itself (else the name is left over from a
 // manager that has gone), and the manager lists the request as supported.
-bool ManagerTakesRequests(Display* display, Atom request)
+bool ManagerNamed(Display* display)
 {
     const ::Window root = DefaultRootWindow(display);
     const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
@@ -65,8 +65,14 @@ bool ManagerTakesRequests(Display* display, Atom request)
     if (named.size() != 1 || named[0] == None)
         return false;
     const std::vector<unsigned long> itself = Cardinals(display, static_cast<::Window>(named[0]), check, XA_WINDOW);
-    if (itself.size() != 1 || itself[0] != named[0])
+    return itself.size() == 1 && itself[0] == named[0];
+}
+
+bool ManagerTakesRequests(Display* display, Atom request)
+{
+    if (!ManagerNamed(display))
         return false;
+    const ::Window root = DefaultRootWindow(display);
     const std::vector<unsigned long> supported = Cardinals(display, root, XInternAtom(display, "_NET_SUPPORTED", False),
                                                            XA_ATOM);
     for (unsigned long atom : supported)
@@ -76,6 +82,30 @@ bool ManagerTakesRequests(Display* display, Atom request)
 }
 
 }  // namespace
+
+std::optional<QMargins> AnnouncedFrameExtents(QWidget* window)
+{
+    Display* display = X11Display();
+    if (!display || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
+    const std::vector<unsigned long> found = Cardinals(display, static_cast<::Window>(window->winId()), extents,
+                                                       XA_CARDINAL);
+    if (found.size() != 4)
+        return std::nullopt;
+    // Left, right, top, bottom, in device pixels.
+    const qreal ratio = window->devicePixelRatioF();
+    auto logical = [ratio](unsigned long device) {
+        return static_cast<int>(std::lround(static_cast<qreal>(device) / ratio));
+    };
+    return QMargins(logical(found[0]), logical(found[2]), logical(found[1]), logical(found[3]));
+}
+
+bool WindowManagerRuns()
+{
+    Display* display = X11Display();
+    return display && ManagerNamed(display);
+}
 
 std::optional<QMargins> RequestFrameExtents(QWidget* window)
 {
@@ -97,19 +127,11 @@ std::optional<QMargins> RequestFrameExtents(QWidget* window)
 
     // The answer is a property on the window, not an event to it: it is read
     // on the caller's own requests, and no event is taken from Qt's queue.
-    const Atom extents = XInternAtom(display, "_NET_FRAME_EXTENTS", False);
     QElapsedTimer waited;
     waited.start();
     for (;;) {
-        const std::vector<unsigned long> found = Cardinals(display, native, extents, XA_CARDINAL);
-        if (found.size() == 4) {
-            // Left, right, top, bottom, in device pixels.
-            const qreal ratio = window->devicePixelRatioF();
-            auto logical = [ratio](unsigned long device) {
-                return static_cast<int>(std::lround(static_cast<qreal>(device) / ratio));
-            };
-            return QMargins(logical(found[0]), logical(found[2]), logical(found[1]), logical(found[3]));
-        }
+        if (const std::optional<QMargins> found = AnnouncedFrameExtents(window))
+            return found;
         if (waited.elapsed() >= kLongestWaitMilliseconds)
             return std::nullopt;
         QThread::usleep(kPollMicroseconds);

@@ -19,4 +19,12 @@ namespace platform {
 // once the window shows.
 std::optional<QMargins> RequestFrameExtents(QWidget* window);
 
+// The decoration (logical pixels) the window manager has put around the
+// shown `window`, as it announces it; none before it does, or with no X11.
+std::optional<QMargins> AnnouncedFrameExtents(QWidget* window);
+
+// Whether an X11 window manager runs on the display: one that will decorate
+// windows, or at least could. False with no X11 display.
+bool WindowManagerRuns();
+
 }  // namespace platform

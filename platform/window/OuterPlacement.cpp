@@ -42,8 +42,8 @@ void Apply(QWidget* window, const QRect& outer, const QMargins& margins)
 // a few tries, and the window is the user's to move from then on.
 class DecorationWatch : public QObject {
 public:
-    DecorationWatch(QWidget* window, const QRect& outer, const QMargins& applied)
-        : QObject(window), window_(window), outer_(outer), applied_(applied)
+    DecorationWatch(QWidget* window, const QRect& outer, const QMargins& applied, bool decorationExpected)
+        : QObject(window), window_(window), outer_(outer), applied_(applied), decorationExpected_(decorationExpected)
     {
         setObjectName(QString::fromLatin1(kWatchName));
         poll_.setInterval(kPollMilliseconds);
@@ -115,7 +115,7 @@ private:
             applying_ = false;
             return;
         }
-        if (margins.isNull())
+        if (margins.isNull() && decorationExpected_)
             return;  // not decorated yet
         if (!settled_.isValid())
             settled_.start();
@@ -140,6 +140,9 @@ private:
     QElapsedTimer settled_;
     int placements_ = 0;
     bool applying_ = false;
+    // With no window manager nothing will decorate the window: in place
+    // undecorated, it is settled.
+    bool decorationExpected_;
 };
 
 // Where the compositor places the window, the place asked for is nobody's
@@ -159,13 +162,20 @@ void FitToCompositorsRoom(QWidget* window, QSize outer)
 
 }  // namespace
 
-void PlaceOuterFrame(QWidget* window, const QRect& outer)
+void PlaceOuterFrame(QWidget* window, const QRect& asked)
 {
     if (PlacedByCompositor()) {
-        FitToCompositorsRoom(window, outer.size());
+        FitToCompositorsRoom(window, asked.size());
         return;
     }
     (void)window->winId();  // the native window, so that what margins are known are
+    // A window manager that keeps a panel of its own clear of windows moves
+    // or shrinks a frame asked for over it, and a frame moved up to keep
+    // its bottom clear has its caption above the screen. The frame is kept
+    // to the screen's free area from the start, where the manager lets it be.
+    const QScreen* screen = window->screen();
+    const QRect free = screen ? screen->availableGeometry() : QRect();
+    const QRect outer = free.isValid() && free.intersects(asked) ? asked.intersected(free) : asked;
     const QMargins known = FrameMarginsOf(window);
     // Where the platform knows the decoration at once (offscreen), nothing
     // changes later.
@@ -178,7 +188,7 @@ void PlaceOuterFrame(QWidget* window, const QRect& outer)
     // that answers late, not at all, or places the window elsewhere.
     const QMargins margins = RequestFrameExtents(window).value_or(QMargins());
     Apply(window, outer, margins);
-    new DecorationWatch(window, outer, margins);
+    new DecorationWatch(window, outer, margins, WindowManagerRuns());
 }
 
 bool OuterPlacementSettling(const QWidget* window)

@@ -10,7 +10,8 @@ class QWidget;
 namespace platform {
 
 // Places `window` so that its frame covers `outer` (logical pixels) now, and
-// again once the window manager has decorated it.
+// again once the window manager has decorated it; the part of `outer` over a
+// panel the window manager keeps clear is left out.
 void PlaceOuterFrame(QWidget* window, const QRect& outer);
 
 // True while the placement is still being made again as the window manager

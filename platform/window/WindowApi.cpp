@@ -84,6 +84,12 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
     default: widget->show(); break;
     }
     hWnd->style |= WS_VISIBLE;
+    // Shown other than minimised, a top-level window is also activated. Left
+    // to the window manager, a window that maps while the manager is still
+    // busy (starting up on a loaded machine) can stay without the keyboard
+    // until it is clicked.
+    if (widget->isWindow() && nCmdShow != SW_SHOWMINIMIZED && nCmdShow != SW_MINIMIZE)
+        widget->activateWindow();
     return wasVisible;
 }
 

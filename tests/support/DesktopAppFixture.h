@@ -20,7 +20,11 @@ class DesktopAppFixture : public AppFixture {
 protected:
     BOOL StartApp(std::vector<std::string> arguments = {})
     {
-        if (QGuiApplication::platformName() != QLatin1String("xcb") || !real_input::WindowManagerRuns()) {
+        // A desktop with no window manager at all is one the program meets
+        // too; the session says so when it means it.
+        const bool managerWanted = qEnvironmentVariable("QUELMAR_DESKTOP_WINDOW_MANAGER") != QLatin1String("none");
+        if (QGuiApplication::platformName() != QLatin1String("xcb") ||
+            (managerWanted && !real_input::WindowManagerRuns())) {
             ADD_FAILURE() << "no X11 desktop with a window manager here (Qt's platform is "
                           << QGuiApplication::platformName().toStdString() << ")";
             return FALSE;
@@ -32,6 +36,10 @@ protected:
             ADD_FAILURE() << "the program started without a frame";
             return FALSE;
         }
+        // With no manager to give it the keyboard, the window takes it, as
+        // a person's click would give it.
+        if (!managerWanted)
+            window->activateWindow();
         const ::testing::AssertionResult placed = real_input::AwaitPlaced(window);
         EXPECT_TRUE(placed);
         return placed ? TRUE : FALSE;

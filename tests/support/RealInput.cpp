@@ -100,9 +100,11 @@ QPoint CentreOf(const QWidget* widget) { return OnScreen(widget, widget->rect().
 
 ::testing::AssertionResult AwaitPlaced(const QWidget* window, int milliseconds)
 {
-    auto placed = [window] {
+    // With no window manager nothing decorates the frame.
+    const bool decorated = WindowManagerRuns();
+    auto placed = [window, decorated] {
         return window->isVisible() && window->windowHandle() && window->windowHandle()->isExposed() &&
-               !window->windowHandle()->frameMargins().isNull() && window->isActiveWindow() &&
+               (!decorated || !window->windowHandle()->frameMargins().isNull()) && window->isActiveWindow() &&
                !platform::OuterPlacementSettling(window) &&
                platform::WindowOriginOnScreen(window) == window->geometry().topLeft();
     };
