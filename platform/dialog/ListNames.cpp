@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace platform::dialog {
@@ -42,6 +43,17 @@ const QLabel* LabelFor(const QWidget& widget)
 
 // The list's entry is its value, and read as its text too, which is how a
 // reader on this system hears what a list shows.
+// The nearest group box with a title around `widget`, in its window.
+const QGroupBox* GroupOf(const QWidget& widget)
+{
+    for (const QWidget* parent = widget.parentWidget(); parent && !parent->isWindow();
+         parent = parent->parentWidget()) {
+        if (const auto* group = qobject_cast<const QGroupBox*>(parent); group && !group->title().isEmpty())
+            return group;
+    }
+    return nullptr;
+}
+
 class LabelledList final : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
     explicit LabelledList(QComboBox* list) : QAccessibleWidget(list, QAccessible::ComboBox) {}
@@ -61,9 +73,13 @@ public:
             // list was first read, and a name given later wins.
             if (!List()->accessibleName().isEmpty())
                 return List()->accessibleName();
-            // A list that nothing labels is named by its entry, as before.
-            const QLabel* label = LabelFor(*List());
-            return label ? SpokenLabel(label->text()) : List()->currentText();
+            if (const QLabel* label = LabelFor(*List()))
+                return SpokenLabel(label->text());
+            // Else the titled group it stands in ("Print range"), else, as
+            // Qt names it, its entry.
+            if (const QGroupBox* group = GroupOf(*List()))
+                return SpokenLabel(group->title());
+            return List()->currentText();
         }
         case QAccessible::Value: return List()->currentText();
         default: return QAccessibleWidget::text(kind);

@@ -1,8 +1,9 @@
 // What a screen reader hears of a drop-down list. Qt's own reading of a list
 // on this system takes its current entry ("A4") as its name too, so a reader
 // says the value twice and never what the list is for. Read through this
-// interface, a list is named by its own accessible name or else by the
-// label that stands for it ("Paper"), and its entry stays its value.
+// interface, a list is named by its own accessible name, else by the label
+// that stands for it ("Paper"), else by the titled group it stands in, and
+// its entry stays its value.
 #pragma once
 
 namespace platform::dialog {

@@ -194,11 +194,12 @@ if setup is not None:
         check(expected in named, f"Print Setup has no {expected[0]} named {expected[1]!r}: {named}")
     close_dialog("Print Setup")
 
-# The print dialog's printer list, by its label too.
+# The print dialog's lists: the printer's by its label, the one with no
+# label by its group, none by its entry.
 printing = open_dialog("Print", "ctrl+p")
 if printing is not None:
     lists = {name: node for role, name, node in controls(printing) if role == "combo box"}
-    check("Name" in lists, f"the print dialog's lists are named {sorted(lists)}")
+    check(sorted(lists) == ["Name", "Print range"], f"the print dialog's lists are named {sorted(lists)}")
     if "Name" in lists:
         check(shown_entry(lists["Name"]) == "Print to File (PDF)",
               f"the print dialog's printer list shows {shown_entry(lists['Name'])!r}")
