@@ -36,4 +36,21 @@ QPoint WindowOriginOnScreen(const QWidget* window)
     return QPoint(x, y) / window->devicePixelRatioF();
 }
 
+std::optional<QSize> NativeDeviceSize(const QWidget* window)
+{
+    Display* display = X11Display();
+    if (!display || !window->isWindow() || !window->testAttribute(Qt::WA_WState_Created))
+        return std::nullopt;
+    ::Window root = 0;
+    int x = 0;
+    int y = 0;
+    unsigned width = 0;
+    unsigned height = 0;
+    unsigned border = 0;
+    unsigned depth = 0;
+    if (!XGetGeometry(display, static_cast<::Window>(window->winId()), &root, &x, &y, &width, &height, &border, &depth))
+        return std::nullopt;
+    return QSize(static_cast<int>(width), static_cast<int>(height));
+}
+
 }  // namespace platform

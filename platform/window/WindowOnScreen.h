@@ -7,6 +7,8 @@
 #pragma once
 
 #include <QPoint>
+#include <QSize>
+#include <optional>
 
 class QWidget;
 
@@ -23,5 +25,9 @@ bool PlacedByDisplayServer(const QWidget* window);
 // places from the program (Wayland): a window cannot be put anywhere, and
 // neither its place nor the screen's room for it can be read back.
 bool PlacedByCompositor();
+
+// The top-level window's size in device pixels as the X11 server holds it;
+// none without X11. Qt's logical size, scaled back, can be a pixel more.
+std::optional<QSize> NativeDeviceSize(const QWidget* window);
 
 }  // namespace platform

@@ -3,10 +3,12 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/Messages.h"
 #include "platform/window/WindowHandle.h"
+#include "platform/window/WindowOnScreen.h"
 
 namespace platform {
 
@@ -18,12 +20,27 @@ WindowWidget::WindowWidget(HWND hwnd, QWidget* parent) : QWidget(parent), hwnd_(
     setFocusPolicy(Qt::StrongFocus);
 }
 
-QSize WindowWidget::DeviceSize(const QWidget* widget)
+QRect WindowWidget::DeviceRect(const QWidget* widget)
 {
     const qreal ratio = widget->devicePixelRatioF();
-    return QSize(static_cast<int>(std::lround(widget->width() * ratio)),
-                 static_cast<int>(std::lround(widget->height() * ratio)));
+    const QWidget* window = widget->window();
+    const QRect logical(widget->mapTo(window, QPoint()), widget->size());
+    // Qt paints a widget on the device pixels between its edges, each edge
+    // rounded by itself: a widget at a fraction of a device pixel is not
+    // as many device pixels as its size alone says.
+    auto device = [ratio](int logical) { return static_cast<int>(std::lround(logical * ratio)); };
+    int right = device(logical.x() + logical.width());
+    int bottom = device(logical.y() + logical.height());
+    // Nor is the window: what it has beyond its native window is not shown.
+    if (const std::optional<QSize> native = NativeDeviceSize(window)) {
+        right = std::min(right, native->width());
+        bottom = std::min(bottom, native->height());
+    }
+    const QPoint origin(device(logical.x()), device(logical.y()));
+    return QRect(origin, QSize(std::max(right - origin.x(), 0), std::max(bottom - origin.y(), 0)));
 }
+
+QSize WindowWidget::DeviceSize(const QWidget* widget) { return DeviceRect(widget).size(); }
 
 void SyncClientSize(HWND hwnd, QWidget* widget)
 {
@@ -73,11 +90,16 @@ void WindowWidget::paintEvent(QPaintEvent*)
         return;
     }
     // The surface runs bottom row first: the painter turns it upright. It is
-    // in device pixels: the painter's device transform maps the logical
-    // rectangle back onto them one to one.
+    // in device pixels, put on the widget's own device pixels one to one:
+    // in logical pixels its place and size may be fractions.
+    const qreal ratio = devicePixelRatioF();
+    const QRect device = DeviceRect(this);
+    const QPointF origin = QPointF(device.topLeft()) / ratio - QPointF(mapTo(window(), QPoint()));
+    const QSizeF size = QSizeF(image.size()) / ratio;
     painter.translate(0, height());
     painter.scale(1, -1);
-    painter.drawImage(QRectF(rect()), image, QRectF(image.rect()));
+    painter.drawImage(QRectF(QPointF(origin.x(), height() - origin.y() - size.height()), size), image,
+                      QRectF(image.rect()));
 }
 
 void WindowWidget::RequestPaint()

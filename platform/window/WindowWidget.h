@@ -13,8 +13,11 @@ class WindowWidget : public QWidget {
 public:
     WindowWidget(HWND hwnd, QWidget* parent);
 
-    // The client size in device pixels, as the framework counts.
+    // The client size in device pixels, as the framework counts: the device
+    // pixels the widget covers in its window, as shown.
     static QSize DeviceSize(const QWidget* widget);
+    // Where those pixels are in the window's device pixels.
+    static QRect DeviceRect(const QWidget* widget);
 
     // The window asks for a paint: its WM_PAINT runs at the next repaint.
     void RequestPaint();

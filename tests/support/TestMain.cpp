@@ -14,6 +14,10 @@ int main(int argc, char** argv)
     const quelmar_test::OwnSurroundings surroundings;
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     setenv("EGL_PLATFORM", "surfaceless", 0);
+    // A suite run on purpose on a scaled desktop says so by a name of the
+    // project's own: an inherited QT_SCALE_FACTOR is the user's and goes.
+    if (const char* scale = std::getenv("QUELMAR_TEST_SCALE_FACTOR"))
+        setenv("QT_SCALE_FACTOR", scale, 1);
     ::testing::InitGoogleTest(&argc, argv);
     int result = 0;
     {
