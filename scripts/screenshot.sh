@@ -18,7 +18,8 @@ QUELMAR=$(realpath "$build/quelmar") OUTPUT=$output \
     trap "kill \$pid 2>/dev/null || true; wait \$pid 2>/dev/null || true; rm -rf \"\$scratch\"" EXIT
     HOME=$scratch XDG_CONFIG_HOME=$scratch/config "$QUELMAR" >"$scratch/out.log" 2>&1 &
     pid=$!
-    window=$(timeout 30 xdotool search --sync --onlyvisible --name "^Untitled - Quelmar$" | head -n 1)
+    source tests/desktop/window-search.sh
+    window=$(window_named "^Untitled - Quelmar$" 30)
     [[ -n $window ]] || { echo "screenshot: the window did not show" >&2; cat "$scratch/out.log" >&2; exit 1; }
     # Shown is not yet painted and decorated: wait until the frame stands still.
     last=""

@@ -4,6 +4,7 @@
 # that file, its name in the title. The file's name holds a space, which the
 # launcher hands over as one argument.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/window-search.sh"
 entry="$(dirname "$0")/../../desktop/quelmar.desktop"
 scratch=$(mktemp -d)
 export XDG_CONFIG_HOME=$scratch/config
@@ -24,7 +25,7 @@ PATH="$scratch/bin:$PATH" "${command[@]}" >"$scratch/out.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-if ! timeout 20 xdotool search --sync --onlyvisible --name '^my picture.qlm - Quelmar$' >/dev/null; then
+if ! window_named '^my picture.qlm - Quelmar$' 20 >/dev/null; then
   echo "Exec=$exec_line did not open the file; windows shown:"
   xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null || true
   cat "$scratch/out.log"

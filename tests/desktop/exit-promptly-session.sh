@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The runs of exit-promptly.sh, inside its private session bus.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/window-search.sh"
 trap 'echo "exit-promptly: line $LINENO failed: $BASH_COMMAND"' ERR
 readonly kMostMilliseconds=1500
 /usr/libexec/at-spi-bus-launcher --launch-immediately >"$HOME/bus.log" 2>&1 &
@@ -51,7 +52,7 @@ run() {
   fi
   "$QUELMAR" >"$HOME/out.log" 2>&1 &
   pid=$!
-  window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Untitled - Quelmar$' | head -n 1) || true
+  window=$(window_named '^Untitled - Quelmar$' 60) || true
   [[ -n "$window" ]] || fail "$setup: no window titled 'Untitled - Quelmar' appeared"
   frame_active() { active_is "$window" || { xdotool windowactivate "$window" 2>/dev/null; false; }; }
   wait_for frame_active || fail "$setup: the frame never became the active window"

@@ -5,6 +5,7 @@
 # take the window on before or after it shows, and the frame ends in place
 # either way.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/window-search.sh"
 scratch=$(mktemp -d)
 export XDG_CONFIG_HOME=$scratch
 openbox >"$scratch/wm.log" 2>&1 &
@@ -14,7 +15,7 @@ pid=$!
 trap 'kill $pid $wm 2>/dev/null || true; wait $pid $wm 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
 # A loaded machine may take a while to start the program.
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Untitled - Quelmar$' | head -n 1) || true
+window=$(window_named '^Untitled - Quelmar$' 60) || true
 if [[ -z "$window" ]]; then
   echo "no window titled 'Untitled - Quelmar' appeared"; cat "$scratch/out.log"; exit 1
 fi

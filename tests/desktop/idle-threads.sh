@@ -4,13 +4,14 @@
 # painting borrowed from its global pool have ended, and so have the layer's
 # own (the count of what remains is printed).
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/window-search.sh"
 scratch=$(mktemp -d)
 export XDG_CONFIG_HOME=$scratch
 "$QUELMAR" >"$scratch/out.log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true; wait $pid 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Untitled - Quelmar$' | head -n 1)
+window=$(window_named '^Untitled - Quelmar$' 30)
 if [[ -z "$window" ]]; then
   echo "no window titled 'Untitled - Quelmar' appeared"; cat "$scratch/out.log"; exit 1
 fi

@@ -5,6 +5,7 @@
 # letters. The PDF holds a page, the .bmp is the window's picture (its size
 # and its pixels, found in a shot of the window), and the program ends.
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/window-search.sh"
 trap 'echo "keyboard-only: line $LINENO failed: $BASH_COMMAND"' ERR
 here=$(cd "$(dirname "$0")" && pwd)
 scratch=$(mktemp -d)
@@ -22,7 +23,7 @@ wait_for managing || fail "openbox did not take the screen"
 
 "$QUELMAR" >"$scratch/out.log" 2>&1 &
 pid=$!
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Untitled - Quelmar$' | head -n 1) || true
+window=$(window_named '^Untitled - Quelmar$' 60) || true
 [[ -n "$window" ]] || fail "no window titled 'Untitled - Quelmar' appeared"
 active_is() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
 frame_active() { active_is "$window" || { xdotool windowactivate "$window" 2>/dev/null; false; }; }

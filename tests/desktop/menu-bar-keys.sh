@@ -3,6 +3,7 @@
 # menu was opened with Alt+F and closed with Escape, Ctrl+O opens the Open
 # dialog. (The menu items name the same keys as their shortcuts.)
 set -euo pipefail
+source "$(dirname "${BASH_SOURCE[0]}")/window-search.sh"
 scratch=$(mktemp -d)
 export HOME=$scratch XDG_CONFIG_HOME=$scratch/config
 openbox >"$scratch/wm.log" 2>&1 &
@@ -11,7 +12,7 @@ wm=$!
 pid=$!
 trap 'kill $pid $wm 2>/dev/null || true; wait $pid $wm 2>/dev/null || true; rm -rf "$scratch"' EXIT
 
-window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Untitled - Quelmar$' | head -n 1) || true
+window=$(window_named '^Untitled - Quelmar$' 60) || true
 [[ -n "$window" ]] || { echo "no window titled 'Untitled - Quelmar' appeared"; cat "$scratch/out.log"; exit 1; }
 shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # The open File menu is a window of the program's own beside the frame.
