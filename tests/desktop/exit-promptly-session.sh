@@ -25,7 +25,8 @@ while time.monotonic() < end:
 ' >"$HOME/silent-port" &
 silent=$!
 pid=""
-trap 'kill $pid $silent $wm $bus 2>/dev/null || true; wait $pid $silent $wm $bus 2>/dev/null || true' EXIT
+watchdog=""
+trap 'kill $watchdog $pid $silent $wm $bus 2>/dev/null || true; wait $watchdog $pid $silent $wm $bus 2>/dev/null || true' EXIT
 
 wait_for() { for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done; return 1; }
 fail() { echo "$*"; echo "--- shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null || true
@@ -93,11 +94,26 @@ run() {
       wait_for frame_active || fail "$setup: the frame did not get the keyboard back" ;;
   esac
   local start end status=0
+  # Should the close never reach the program, the wait ends all the same:
+  # what showed then is kept, and the program is stopped after 10 s.
+  (sleep 10 && xdotool search --onlyvisible --name . getwindowname %@ >"$HOME/shown-when-stopped" 2>&1
+    kill "$pid" 2>/dev/null) &
+  watchdog=$!
   start=$(date +%s%N)
   key alt+F4
   wait "$pid" || status=$?
   end=$(date +%s%N)
+  kill "$watchdog" 2>/dev/null || true
+  wait "$watchdog" 2>/dev/null || true
+  watchdog=""
   pid=""
+  if [[ -e $HOME/shown-when-stopped ]]; then
+    echo "$setup: still running 10 s after Alt+F4; shown then:"
+    cat "$HOME/shown-when-stopped"
+    echo "--- the program said:"
+    cat "$HOME/out.log"
+    exit 1
+  fi
   local took=$(((end - start) / 1000000))
   [[ $status -eq 0 ]] || fail "$setup: the program ended with status $status"
   ((took <= kMostMilliseconds)) || fail "$setup: the program ended $took ms after Alt+F4, more than $kMostMilliseconds ms"
