@@ -2,7 +2,9 @@
 // the frame stands whole on the screen with the scene and the status bar in
 // sight, the menus open and close by keyboard, the toolbar floats out and
 // docks back, a Save writes the view's picture, Print Preview opens and
-// closes, and no dialog or message box can be minimised or maximised. The
+// closes, and no dialog or message box (the Save dialog and its question,
+// Print Setup, the print dialog, the About box) can be minimised or
+// maximised. The
 // same test runs under each window manager (QUELMAR_DESKTOP_WINDOW_MANAGER
 // names it) and under none; every step leaves a screenshot beside it.
 #include <QApplication>
@@ -197,7 +199,9 @@ TEST_F(DesktopTour, StartMenusToolbarSavePreviewAndDialogs)
     const std::string saved = folder / "tour";
     {
         real_files::ModalSteps steps({
-            [&](QWidget&) {
+            [&](QWidget& files) {
+                ExpectFixedDialog(files);
+                ShotOf(QStringLiteral("save-dialog"));
                 ASSERT_TRUE(Type(QString::fromStdString(saved)));
                 ASSERT_TRUE(Key(QStringLiteral("Return")));
             },
@@ -229,7 +233,16 @@ TEST_F(DesktopTour, StartMenusToolbarSavePreviewAndDialogs)
     ASSERT_TRUE(Key(QStringLiteral("Escape")));
     ASSERT_TRUE(WaitUntil([this] { return !Frame()->IsInPreviewMode(); }));
 
-    // The print dialog, cancelled.
+    // Print Setup, and the print dialog, each cancelled.
+    {
+        real_files::ModalSteps steps({[&](QWidget& setup) {
+            ExpectFixedDialog(setup);
+            ShotOf(QStringLiteral("print-setup"));
+            ASSERT_TRUE(Key(QStringLiteral("Escape")));
+        }});
+        ASSERT_TRUE(real_printing::ChooseMenuItem(window, QStringLiteral("&File"), ID_FILE_PRINT_SETUP));
+        ASSERT_TRUE(WaitUntil([&steps] { return steps.Done(); }, 15000));
+    }
     {
         real_files::ModalSteps steps({[&](QWidget& print) {
             ExpectFixedDialog(print);
