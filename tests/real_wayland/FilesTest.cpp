@@ -123,9 +123,16 @@ TEST_F(Files, AnErrorBoxOpensOverTheFrameAndASaveWritesThePicture)
 
 TEST_F(Files, PrintPreviewShowsThePageAndEscapeLeavesIt)
 {
-    // The File menu by its letter, Print Preview by its own.
-    ASSERT_TRUE(Key(QStringLiteral("alt+f")));
-    ASSERT_TRUE(WaitUntil([] { return QApplication::activePopupWidget() != nullptr; })) << "the File menu did not open";
+    // The File menu by its letter, Print Preview by its own. The keys are
+    // held until the menu shows, as a hand holds them: weston takes back a
+    // menu that opens only after the keys that opened it were let go (the
+    // menu's grab names a press that is no longer the last), which a busy
+    // machine makes likely when the keys are only tapped.
+    ASSERT_TRUE(real_input::Xdotool({QStringLiteral("keydown"), QStringLiteral("alt+f")}));
+    const bool opened = WaitUntil([] { return QApplication::activePopupWidget() != nullptr; });
+    ASSERT_TRUE(real_input::Xdotool({QStringLiteral("keyup"), QStringLiteral("f")}));
+    ASSERT_TRUE(real_input::Xdotool({QStringLiteral("keyup"), QStringLiteral("alt")}));
+    ASSERT_TRUE(opened) << "the File menu did not open";
     // Without a printer chosen yet the preview asks for one first: the
     // PDF-file printer it offers is taken.
     ModalSteps modals({[](QWidget&) { ASSERT_TRUE(Key(QStringLiteral("Return"))); }});
