@@ -97,6 +97,12 @@ fi
 
 # By its path: a program in surroundings of its own has another runtime folder.
 xdotool mousemove --sync "$((width / 2))" "$((height + 16))" mousemove --sync "$((width / 2))" "$((height / 2))"
+# The keyboard goes to weston's window wherever the pointer is. With the X
+# server's own focus (the window under the pointer) each pass of the pointer
+# through the strip below the output takes the keyboard from weston, and from
+# the program with it, and keys sent meanwhile are lost.
+output_window=$(xdotool getmouselocation --shell | sed -n 's/^WINDOW=//p')
+xdotool windowfocus --sync "$output_window"
 export WAYLAND_DISPLAY=$XDG_RUNTIME_DIR/$socket QT_QPA_PLATFORM=wayland
 status=0
 "$@" || status=$?
