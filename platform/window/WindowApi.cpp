@@ -9,6 +9,7 @@
 #include "platform/core/Styles.h"
 #include "platform/seams/CallTrace.h"
 #include "platform/seams/InvalidationRecord.h"
+#include "platform/window/FrameExtentsRequest.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
 
@@ -84,11 +85,12 @@ BOOL ShowWindow(HWND hWnd, int nCmdShow)
     default: widget->show(); break;
     }
     hWnd->style |= WS_VISIBLE;
-    // Shown other than minimised, a top-level window is also activated. Left
-    // to the window manager, a window that maps while the manager is still
-    // busy (starting up on a loaded machine) can stay without the keyboard
-    // until it is clicked.
-    if (widget->isWindow() && nCmdShow != SW_SHOWMINIMIZED && nCmdShow != SW_MINIMIZE)
+    // Shown other than minimised, a top-level window on an X11 desktop with a
+    // window manager is also activated. Left to the manager, a window that
+    // maps while the manager is still busy (starting up on a loaded machine)
+    // can stay without the keyboard until it is clicked. With no manager the
+    // keyboard follows the pointer, and nothing is asked.
+    if (widget->isWindow() && nCmdShow != SW_SHOWMINIMIZED && nCmdShow != SW_MINIMIZE && platform::WindowManagerRuns())
         widget->activateWindow();
     return wasVisible;
 }
