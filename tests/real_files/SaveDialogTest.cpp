@@ -6,19 +6,17 @@
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
-#include <QImage>
 #include <QScreen>
 #include <QTreeView>
 #include <QWindow>
-#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 
 #include "platform/framework/WndWidget.h"
 #include "tests/real_files/ModalSteps.h"
 #include "tests/support/DesktopAppFixture.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/SavedPicture.h"
 #include "tests/support/Scratch.h"
 #include "view/QuelmarView.h"
 
@@ -117,29 +115,6 @@ void ExpectOwnedByTheFrame(QWidget& box, QWidget& frame)
     EXPECT_LE(std::abs(offset.y()), 32) << offset.y();
 }
 
-// The decoded file holds the view's picture, and the picture is not blank.
-void ExpectThePicture(const std::string& path, const CDibImage& dib)
-{
-    const QImage saved(QString::fromStdString(path), "BMP");
-    ASSERT_FALSE(saved.isNull()) << path;
-    int width = 0;
-    int height = 0;
-    dib.GetSize(width, height);
-    ASSERT_EQ(saved.size(), QSize(width, height));
-    const auto* bits = static_cast<const std::uint32_t*>(dib.m_pBits);
-    std::set<QRgb> colours;
-    int different = 0;
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            const QRgb pixel = saved.pixel(x, y) & 0xFFFFFF;
-            colours.insert(pixel);
-            different += pixel != (bits[(height - 1 - y) * width + x] & 0xFFFFFF);
-        }
-    }
-    EXPECT_EQ(different, 0);
-    EXPECT_GT(colours.size(), 2u) << "a blank picture";
-}
-
 TEST_F(RealFiles, ASaveIntoAFolderThatCannotTakeItSaysWhyThenASaveElsewhereWorks)
 {
     std::vector<std::string> said;
@@ -178,7 +153,7 @@ TEST_F(RealFiles, ASaveIntoAFolderThatCannotTakeItSaysWhyThenASaveElsewhereWorks
                           },
                           [](QWidget&) { ASSERT_TRUE(Key("Return")); },  // create it? Yes
                       });
-    ExpectThePicture(good + ".bmp", view->m_dib);
+    quelmar_test::ExpectSavedPicture(good + ".bmp", view->m_dib);
 }
 
 TEST_F(RealFiles, TheKeysComeBackToTheWindowAfterEverySave)
