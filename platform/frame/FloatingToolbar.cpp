@@ -405,6 +405,11 @@ void FloatingToolbar::moveEvent(QMoveEvent* event)
         return;
     // Docked once the move's event is over, since the window manager may
     // still be moving this window as it hides.
+    DockOnceHandled(edge);
+}
+
+void FloatingToolbar::DockOnceHandled(Qt::ToolBarArea edge)
+{
     dockedArea_ = edge;
     QMetaObject::invokeMethod(
         this,
@@ -581,17 +586,9 @@ bool FloatingToolbar::eventFilter(QObject* watched, QEvent* event)
         // which are the only ones the program has for the drop.
         const QPoint at = mainWindow_->mapToGlobal(drop->position().toPoint()) - carriedHold_;
         const Qt::ToolBarArea edge = EdgeUnder(QRect(at, size()));
-        if (edge != Qt::NoToolBarArea) {
-            dockedArea_ = edge;
-            // Docked once the drop is over: the drag's loop still runs.
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    if (floating_)
-                        Dock();
-                },
-                Qt::QueuedConnection);
-        }
+        // Docked once the drop is over: the drag's loop still runs.
+        if (edge != Qt::NoToolBarArea)
+            DockOnceHandled(edge);
         return true;
     }
     default: break;

@@ -94,6 +94,9 @@ private:
     // The height the buttons need at the window's width, held as the
     // window's only height so that no row is ever cut off.
     void FitHeightToWidth();
+    // Docks a floating bar at `edge` once the event at hand is over, when
+    // docking it at once would pull it from under that event.
+    void DockOnceHandled(Qt::ToolBarArea edge);
     // The frame's thickness, the part of the window that resizes it.
     int Border() const;
     // Resizing by the frame: the width follows the pointer on the left and
