@@ -28,10 +28,8 @@ pid=""
 watchdog=""
 trap 'kill $watchdog $pid $silent $wm $bus 2>/dev/null || true; wait $watchdog $pid $silent $wm $bus 2>/dev/null || true' EXIT
 
-wait_for() { for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done; return 1; }
 fail() { echo "$*"; echo "--- shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null || true
   echo "--- the program said:"; cat "$HOME/out.log"; exit 1; }
-managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for managing || fail "openbox did not take the screen"
 wait_for test -s "$HOME/silent-port" || fail "the silent print server did not start"
 key() { xdotool key --clearmodifiers "$@"; }

@@ -14,11 +14,8 @@ openbox --sm-disable >"$scratch/wm.log" 2>&1 &
 wm=$!
 pid=""
 trap 'kill $pid $wm 2>/dev/null || true; wait $pid $wm 2>/dev/null || true; rm -rf "$scratch"' EXIT
-# Waits up to 30 s for a condition; a loaded machine may be slow, never this slow.
-wait_for() { for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done; return 1; }
 fail() { echo "$*"; echo "--- shown:"; xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null || true
   echo "--- the program said:"; cat "$scratch/out.log"; exit 1; }
-managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 wait_for managing || fail "openbox did not take the screen"
 
 "$QUELMAR" >"$scratch/out.log" 2>&1 &

@@ -17,8 +17,6 @@ window=$(window_named '^Untitled - Quelmar$' 60) || true
 shown() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
 # The open File menu is a window of the program's own beside the frame.
 menu_open() { (($(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | wc -l) > 1)); }
-# Waits up to 30 s for a condition; a loaded machine may be slow, never this slow.
-wait_for() { for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done; return 1; }
 active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$window" ]] || { xdotool windowactivate "$window" 2>/dev/null; false; }; }
 not() { ! "$@"; }
 

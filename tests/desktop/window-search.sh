@@ -1,4 +1,5 @@
-# Sourced by the desktop checks. window_named PATTERN SECONDS prints the first
+# Sourced by the desktop checks: waiting on the desktop.
+# window_named PATTERN SECONDS prints the first
 # visible window whose name matches, looking again every tenth of a second
 # until SECONDS pass; it fails if none showed. One search at a time, and
 # never xdotool's own --sync: a search fails outright, printing nothing, when
@@ -17,3 +18,10 @@ window_named() {
   done
   return 1
 }
+
+# wait_for COMMAND... runs COMMAND every tenth of a second until it succeeds,
+# for up to 30 s: a loaded machine may be slow, never this slow.
+wait_for() { for _ in $(seq 300); do "$@" && return 0; sleep 0.1; done; return 1; }
+
+# Whether a window manager has taken the screen.
+managing() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
