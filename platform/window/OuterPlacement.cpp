@@ -8,6 +8,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/window/CompositorsRoom.h"
 #include "platform/window/FrameExtentsRequest.h"
 #include "platform/window/WindowOnScreen.h"
 
@@ -150,9 +151,11 @@ private:
 // panels) is told to no program: a frame as large as the screen would run
 // under a panel and off the output's far edge. A frame that asks for the
 // whole screen is therefore given the whole room the compositor has for it,
-// maximised; a smaller one keeps its size, within the screen.
+// maximised; a smaller one keeps its size, within the screen. Restored
+// from maximised, either keeps within the room the compositor gave it.
 void FitToCompositorsRoom(QWidget* window, QSize outer)
 {
+    KeepWithinCompositorsRoom(window);
     const QScreen* screen = window->screen();
     const QSize room = screen ? screen->availableGeometry().size() : outer;
     window->resize(outer.boundedTo(room).expandedTo(QSize(1, 1)));

@@ -1,6 +1,7 @@
 // The frame at start on a Wayland desktop: the compositor gives it its room
 // (the output less the panel), and the whole frame shows in it, from the menu
-// bar to the status bar, with the scene drawn.
+// bar to the status bar, with the scene drawn; restored from maximised and
+// maximised again, it still shows whole.
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -15,6 +16,24 @@ namespace {
 using real_input::WaitUntil;
 
 class Start : public WestonDesktop {};
+
+// Whether the frame shows whole, from its menu bar to its status bar, each
+// where the frame has it.
+::testing::AssertionResult WholeFrameShows(QMainWindow* frame)
+{
+    const std::optional<QRect> menu = OnScreen(frame->menuBar());
+    const std::optional<QRect> status = OnScreen(frame->statusBar());
+    if (!menu)
+        return ::testing::AssertionFailure() << "the menu bar does not show whole";
+    if (!status)
+        return ::testing::AssertionFailure() << "the status bar does not show whole";
+    // The two rows belong to one frame: as far apart as the frame has them.
+    const int apart = frame->statusBar()->mapTo(frame, QPoint()).y() - frame->menuBar()->mapTo(frame, QPoint()).y();
+    if (status->top() - menu->top() != apart)
+        return ::testing::AssertionFailure()
+               << "the status bar shows " << status->top() - menu->top() << " pixels below the menu bar, not " << apart;
+    return ::testing::AssertionSuccess();
+}
 
 TEST_F(Start, TheWholeFrameShowsWithTheScene)
 {
@@ -53,6 +72,28 @@ TEST_F(Start, TheWholeFrameShowsWithTheScene)
     ASSERT_TRUE(scene.has_value()) << "the scene does not show";
     EXPECT_GT(scene->y(), menu->bottom());
     EXPECT_LT(scene->y() + height - 1, status->top());
+}
+
+// Restored by weston's own key for it (its shell's modifier, Super, with
+// Shift+M), the frame that started maximised keeps within the compositor's
+// room instead of taking back the whole screen's size; maximised again, it
+// fills the room as at start.
+TEST_F(Start, TheWholeFrameShowsRestoredAndMaximisedAgain)
+{
+    ASSERT_TRUE(StartApp());
+    auto* frame = qobject_cast<QMainWindow*>(Window());
+    ASSERT_NE(frame, nullptr);
+    ASSERT_TRUE(WaitUntil([frame] { return frame->isMaximized(); })) << "the frame did not start maximised";
+    const QSize room = frame->frameGeometry().size();
+    ASSERT_TRUE(real_input::Key(QStringLiteral("super+shift+m")));
+    ASSERT_TRUE(WaitUntil([frame] { return !frame->isMaximized(); })) << "weston's key did not restore the frame";
+    const ::testing::AssertionResult restored = WholeFrameShows(frame);
+    SaveScreen(Screen(), QStringLiteral("restored.png"));
+    EXPECT_TRUE(restored) << "restored";
+    ASSERT_TRUE(real_input::Key(QStringLiteral("super+shift+m")));
+    ASSERT_TRUE(WaitUntil([frame, room] { return frame->isMaximized() && frame->frameGeometry().size() == room; }))
+        << "weston's key did not maximise the frame again";
+    EXPECT_TRUE(WholeFrameShows(frame)) << "maximised again";
 }
 
 }  // namespace
