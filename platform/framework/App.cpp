@@ -10,6 +10,7 @@
 #include "platform/framework/Document.h"
 #include "platform/framework/FileDialog.h"
 #include "platform/framework/Frame.h"
+#include "platform/framework/PrintSetupPeer.h"
 #include "platform/framework/RecentFileList.h"
 #include "platform/seams/CallTrace.h"
 

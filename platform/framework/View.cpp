@@ -5,6 +5,7 @@
 #include "platform/framework/Document.h"
 #include "platform/framework/Frame.h"
 #include "platform/framework/ReaderNames.h"
+#include "platform/framework/ViewPrintingPeer.h"
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 

@@ -6,20 +6,21 @@
 #include "platform/print/PreviewPane.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintServerFirst.h"
+#include "platform/print/ViewPrinting.h"
 
-void CView::OnFilePrintPreview()
+void platform::print::ViewPrinting::PrintPreview()
 {
-    CFrameWnd* frame = GetParentFrame();
+    CFrameWnd* frame = view_.GetParentFrame();
     if (!frame || frame->IsInPreviewMode())
         return;
     // The preview's printer asks the print server for its queues.
-    if (!platform::print::PrintServerAnsweredFor(*this, ID_FILE_PRINT_PREVIEW))
+    if (!PrintServerAnsweredFor(view_, ID_FILE_PRINT_PREVIEW))
         return;
     auto info = std::make_unique<CPrintInfo>();
     info->m_bPreview = TRUE;
-    if (!OnPreparePrinting(info.get()))
+    if (!view_.OnPreparePrinting(info.get()))
         return;
-    auto* pane = new platform::print::PreviewPane(*this, std::move(info));
+    auto* pane = new PreviewPane(view_, std::move(info));
     frame->SetPreviewPane(pane);
     frame->OnSetPreviewMode(TRUE);
     if (!frame->IsInPreviewMode()) {

@@ -1,6 +1,7 @@
 // The view's print commands: the print job on the printer the dialog, Print
-// Setup, the command line or the system chose, and its defaults for the
-// print loop's steps.
+// Setup, the command line or the system chose.
+#include "platform/print/ViewPrinting.h"
+
 #include <QPainter>
 #include <QPrinter>
 #include <cstdio>
@@ -16,6 +17,7 @@
 #include "platform/print/PainterDc.h"
 #include "platform/print/PrintInfo.h"
 #include "platform/print/PrintLoop.h"
+#include "platform/print/PrintPeers.h"
 #include "platform/print/PrintServer.h"
 #include "platform/print/PrintServerFirst.h"
 #include "platform/print/PrinterChoice.h"
@@ -65,38 +67,35 @@ std::string SilentServerMessage()
 
 }  // namespace
 
-BOOL CView::OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
-
-void CView::OnBeginPrinting(CDC*, CPrintInfo*) {}
-
-void CView::OnPrint(CDC* pDC, CPrintInfo*) { OnDraw(pDC); }
-
-void CView::OnEndPrinting(CDC*, CPrintInfo*) {}
-
-BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
+std::unique_ptr<platform::ViewPrintingPeer> platform::print::MakeViewPrintingPeer(CView& view)
 {
-    CPrintDialog& dialog = *pInfo->m_pPD;
-    if (pInfo->m_bPreview || pInfo->m_bDirect) {
-        const CString named = pInfo->m_bDirect ? CommandLinePrinter() : CString();
+    return std::make_unique<ViewPrinting>(view);
+}
+
+BOOL platform::print::ViewPrinting::PreparePrinting(CPrintInfo& info)
+{
+    CPrintDialog& dialog = *info.m_pPD;
+    if (info.m_bPreview || info.m_bDirect) {
+        const CString named = info.m_bDirect ? CommandLinePrinter() : CString();
         if (dialog.GetDefaults(named))
             return TRUE;
         if (!named.IsEmpty()) {
-            ReportFailure(*pInfo, platform::print::NoSuchPrinterMessage(named.Str()));
+            ReportFailure(info, platform::print::NoSuchPrinterMessage(named.Str()));
             return FALSE;
         }
         // The print dialog could offer none of the server's queues either:
         // the user is told why there is no printer instead.
         if (platform::print::PrintServerIsSilent()) {
-            ReportFailure(*pInfo, SilentServerMessage());
+            ReportFailure(info, SilentServerMessage());
             return FALSE;
         }
         // Nothing chosen and no default queue: the preview lays the page out
         // for the printer Print Setup and the print dialog show.
-        if (pInfo->m_bPreview && platform::print::ConfigurePrinter(dialog.Printer(), platform::print::PrinterInForce()))
+        if (info.m_bPreview && platform::print::ConfigurePrinter(dialog.Printer(), platform::print::PrinterInForce()))
             return TRUE;
         // With nobody to pick a printer the print cannot go on.
         if (platform::dialog::NoOneCanAnswer()) {
-            ReportFailure(*pInfo, platform::print::NoDefaultPrinterMessage());
+            ReportFailure(info, platform::print::NoDefaultPrinterMessage());
             return FALSE;
         }
         // No printer is available without asking: the user picks one.
@@ -112,24 +111,24 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     return dialog.DoModal() == IDOK ? TRUE : FALSE;
 }
 
-void CView::OnFilePrint()
+void platform::print::ViewPrinting::Print()
 {
-    const bool direct = IsDirectPrint(*this);
+    const bool direct = IsDirectPrint(view_);
     // The printer and the print dialog ask the print server for its queues.
     // A print without a dialog has no window to keep answering: its printer
     // waits for the server's answer itself, a few seconds at most.
-    if (!direct && !platform::print::PrintServerAnsweredFor(*this, ID_FILE_PRINT))
+    if (!direct && !platform::print::PrintServerAnsweredFor(view_, ID_FILE_PRINT))
         return;
     CPrintInfo printInfo;
     printInfo.m_bDirect = direct ? TRUE : FALSE;
-    if (!OnPreparePrinting(&printInfo)) {
+    if (!view_.OnPreparePrinting(&printInfo)) {
         if (printInfo.m_bDirect && AfxGetApp() && AfxGetApp()->m_nExitCode == 0)
             AfxGetApp()->m_nExitCode = 1;
         return;
     }
 
     QPrinter& printer = printInfo.m_pPD->Printer();
-    if (CDocument* document = GetDocument())
+    if (CDocument* document = view_.GetDocument())
         printer.setDocName(QString::fromStdString(document->GetTitle().Str()));
     const std::string device = printInfo.m_pPD->GetDeviceName().Str();
 
@@ -142,9 +141,9 @@ void CView::OnFilePrint()
         platform::print::PageDc page(std::make_unique<platform::print::PainterDc>(
             HDC__::Kind::Printer, painter, platform::print::PainterDc::Colours::AsGiven));
         printInfo.m_rectDraw = {0, 0, printer.width(), printer.height()};
-        OnBeginPrinting(&page.Dc(), &printInfo);
-        platform::print::PrintPages(*this, page.Dc(), printInfo, [&printer] { return printer.newPage(); });
-        OnEndPrinting(&page.Dc(), &printInfo);
+        view_.OnBeginPrinting(&page.Dc(), &printInfo);
+        platform::print::PrintPages(view_, page.Dc(), printInfo, [&printer] { return printer.newPage(); });
+        view_.OnEndPrinting(&page.Dc(), &printInfo);
     }
     // Ending the painter finishes the file or hands the job to the queue, so
     // the job is complete when the command returns.

@@ -1,12 +1,15 @@
 // Every suite runs headless unless told otherwise: Qt's offscreen platform,
 // EGL's surfaceless platform. Each test process has surroundings of its own
 // (a scratch home, XDG folders and CUPS client settings, no printer of the
-// machine's), never the user's.
+// machine's), never the user's. The upper layers' peers of the framework's
+// classes are registered as the entry point registers them, so that the
+// suites drive the program as it runs.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/print/PrintPeers.h"
 #include "tests/support/OwnSurroundings.h"
 
 int main(int argc, char** argv)
@@ -18,6 +21,7 @@ int main(int argc, char** argv)
     // project's own: an inherited QT_SCALE_FACTOR is the user's and goes.
     if (const char* scale = std::getenv("QUELMAR_TEST_SCALE_FACTOR"))
         setenv("QT_SCALE_FACTOR", scale, 1);
+    platform::print::RegisterPrintPeers();
     ::testing::InitGoogleTest(&argc, argv);
     int result = 0;
     {

@@ -16,7 +16,8 @@ class CDocument;
 
 namespace platform {
 class RecentFileList;
-}
+class PrintSetupPeer;
+}  // namespace platform
 
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
@@ -92,6 +93,8 @@ private:
     CString m_strRegistryKey;
     std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     std::unique_ptr<platform::RecentFileList> m_recentFiles;
+    // The print layer's side of Print Setup, made by its first run.
+    std::unique_ptr<platform::PrintSetupPeer> m_printSetup;
 };
 
 // The one application object.

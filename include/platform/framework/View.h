@@ -2,11 +2,17 @@
 // the screen through OnDraw and on the printer through the print loop.
 #pragma once
 
+#include <memory>
+
 #include "platform/framework/Wnd.h"
 
 class CDocument;
 class CDC;
 struct CPrintInfo;
+
+namespace platform {
+class ViewPrintingPeer;
+}
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -46,4 +52,10 @@ protected:
     afx_msg BOOL OnNextPaneCmd(UINT nID);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    // The print layer's side of the print commands, made by the first one.
+    platform::ViewPrintingPeer& Printing();
+
+    std::unique_ptr<platform::ViewPrintingPeer> m_printing;
 };
