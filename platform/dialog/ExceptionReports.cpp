@@ -1,13 +1,16 @@
-// How the framework's exceptions show themselves to the user: in a message
-// box. The exceptions are declared below the dialogs (a file's error is the
-// file layer's), so the one member of theirs that needs a dialog lives here.
-#include "platform/core/Exception.h"
+#include "platform/dialog/ExceptionReports.h"
+
+#include "platform/core/ErrorReports.h"
 #include "platform/dialog/MessageBox.h"
-#include "platform/file/FileException.h"
 
-int CException::ReportError(UINT nType, UINT)
-{
-    return AfxMessageBox("An unsupported operation was attempted.", nType);
-}
+namespace platform::dialog {
 
-int CFileException::ReportError(UINT nType, UINT) { return AfxMessageBox(GetErrorMessage(), nType); }
+namespace {
+
+int ShowInMessageBox(const char* text, UINT type) { return AfxMessageBox(text, type); }
+
+}  // namespace
+
+void RegisterMessageBoxReports() { core::SetErrorReporter(&ShowInMessageBox); }
+
+}  // namespace platform::dialog

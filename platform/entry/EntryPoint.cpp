@@ -1,14 +1,19 @@
-// The process entry point: installs the executable's own resources and the
-// upper layers' peers of the framework's classes, and hands over to the
-// framework.
+// The process entry point: installs the executable's own resources,
+// connects the lower layers to the upper ones that serve them (the string
+// table, the message box, the print layer's peers of the framework's
+// classes), and hands over to the framework.
+#include "platform/dialog/ExceptionReports.h"
 #include "platform/framework/App.h"
 #include "platform/print/PrintPeers.h"
 #include "platform/resource/CurrentResources.h"
+#include "platform/resource/StringTableSource.h"
 #include "res/EmbeddedResources.h"
 
 int main(int argc, char** argv)
 {
     platform::res::SetCurrentResources(QuelmarEmbeddedResources());
     platform::print::RegisterPrintPeers();
+    platform::res::RegisterStringTable();
+    platform::dialog::RegisterMessageBoxReports();
     return AfxWinMain(argc, argv);
 }

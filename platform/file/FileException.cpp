@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string>
 
+#include "platform/core/ErrorReports.h"
+
 IMPLEMENT_DYNAMIC(CFileException, CException)
 
 namespace {
@@ -95,6 +97,8 @@ BOOL CFileException::GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnH
     lpszError[length] = '\0';
     return TRUE;
 }
+
+int CFileException::ReportError(UINT nType, UINT) { return platform::core::ReportErrorText(GetErrorMessage(), nType); }
 
 int CFileException::OsErrorToException(LONG lOsError)
 {

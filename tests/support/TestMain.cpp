@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <cstdlib>
 
+#include "platform/dialog/ExceptionReports.h"
 #include "platform/print/PrintPeers.h"
+#include "platform/resource/StringTableSource.h"
 #include "tests/support/OwnSurroundings.h"
 
 int main(int argc, char** argv)
@@ -21,6 +23,10 @@ int main(int argc, char** argv)
     // project's own: an inherited QT_SCALE_FACTOR is the user's and goes.
     if (const char* scale = std::getenv("QUELMAR_TEST_SCALE_FACTOR"))
         setenv("QT_SCALE_FACTOR", scale, 1);
+    // As the program's entry point does: strings come from the string
+    // table, and an exception's report is a message box.
+    platform::res::RegisterStringTable();
+    platform::dialog::RegisterMessageBoxReports();
     platform::print::RegisterPrintPeers();
     ::testing::InitGoogleTest(&argc, argv);
     int result = 0;

@@ -8,7 +8,8 @@ class CException : public CObject {
     DECLARE_DYNAMIC(CException)
 public:
     // Shows the failure to the user in a message box; returns its answer.
-    // Defined with the dialogs, in platform/dialog/ExceptionReports.cpp.
+    // The box is the dialogs' (registered when the program starts); without
+    // them the text goes to the error stream and the answer is 0.
     virtual int ReportError(UINT nType = 0x30 /* MB_ICONEXCLAMATION */, UINT nMessageID = 0);
     void Delete() { delete this; }
 };

@@ -46,7 +46,6 @@ public:
     BOOL GetErrorMessage(LPTSTR lpszError, UINT nMaxError, UINT* pnHelpContext = nullptr) const;
     CString GetErrorMessage() const;
     // Shows that text in a message box; returns the box's answer.
-    // Defined with the dialogs, in platform/dialog/ExceptionReports.cpp.
     int ReportError(UINT nType = MB_ICONEXCLAMATION, UINT nMessageID = 0) override;
 
     // The cause that best describes a system error.
