@@ -1,8 +1,9 @@
 // The process entry point: installs the executable's own resources,
 // connects the lower layers to the upper ones that serve them (the string
-// table, the message box, the print layer's peers of the framework's
-// classes), and hands over to the framework.
+// table, the message box, the frame and print layers' peers of the
+// framework's classes), and hands over to the framework.
 #include "platform/dialog/ExceptionReports.h"
+#include "platform/frame/FramePeers.h"
 #include "platform/framework/App.h"
 #include "platform/print/PrintPeers.h"
 #include "platform/resource/CurrentResources.h"
@@ -12,6 +13,7 @@
 int main(int argc, char** argv)
 {
     platform::res::SetCurrentResources(QuelmarEmbeddedResources());
+    platform::frame::RegisterFramePeers();
     platform::print::RegisterPrintPeers();
     platform::res::RegisterStringTable();
     platform::dialog::RegisterMessageBoxReports();

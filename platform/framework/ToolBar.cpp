@@ -4,6 +4,7 @@
 #include <QToolBar>
 
 #include "platform/framework/BarWidgets.h"
+#include "platform/framework/FloatingBarPeer.h"
 #include "platform/framework/Frame.h"
 #include "platform/framework/ReaderNames.h"
 #include "platform/framework/ToolBarOverflow.h"

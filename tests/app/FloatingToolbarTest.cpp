@@ -9,6 +9,7 @@
 #include <QToolButton>
 
 #include "platform/frame/FloatingToolbar.h"
+#include "platform/frame/FramePeers.h"
 #include "platform/framework/BarWidgets.h"
 #include "tests/support/AppFixture.h"
 
@@ -22,7 +23,7 @@ TEST_F(FloatingToolbar, ButtonsReflowIntoRowsAndTheBarDocksAgain)
     ASSERT_TRUE(StartApp());
     auto* toolbar = dynamic_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
     ASSERT_NE(toolbar, nullptr);
-    platform::frame::FloatingToolbar* floating = toolbar->GetFloatingWindow();
+    platform::frame::FloatingToolbar* floating = platform::frame::FloatingWindowOf(*toolbar);
     ASSERT_NE(floating, nullptr);
 
     floating->Float(QPoint(100, 100));
@@ -69,7 +70,7 @@ TEST_F(FloatingToolbar, MovedOntoAnEdgeOfTheFrameTheBarDocksThere)
     ASSERT_TRUE(StartApp());
     auto* toolbar = dynamic_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
     ASSERT_NE(toolbar, nullptr);
-    platform::frame::FloatingToolbar* floating = toolbar->GetFloatingWindow();
+    platform::frame::FloatingToolbar* floating = platform::frame::FloatingWindowOf(*toolbar);
     ASSERT_NE(floating, nullptr);
     QToolBar* bar = platform::ToolBarWidget(*toolbar);
     auto* mainWindow = qobject_cast<QMainWindow*>(bar->parentWidget());
@@ -128,7 +129,7 @@ TEST_F(FloatingToolbar, TheFloatingWindowGoesWithItsFrame)
     ASSERT_TRUE(StartApp());
     auto* toolbar = dynamic_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR));
     ASSERT_NE(toolbar, nullptr);
-    QPointer<platform::frame::FloatingToolbar> floating = toolbar->GetFloatingWindow();
+    QPointer<platform::frame::FloatingToolbar> floating = platform::frame::FloatingWindowOf(*toolbar);
     ASSERT_FALSE(floating.isNull());
     floating->Float(QPoint(100, 100));
     ASSERT_TRUE(floating->isVisible());

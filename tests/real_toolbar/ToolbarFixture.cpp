@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <algorithm>
 
+#include "platform/frame/FramePeers.h"
 #include "platform/window/WindowOnScreen.h"
 #include "tests/support/RealInput.h"
 
@@ -42,7 +43,7 @@ CToolBar* ToolbarFixture::Bar() const
 
 QToolBar* ToolbarFixture::Docked() const { return platform::ToolBarWidget(*Bar()); }
 
-platform::frame::FloatingToolbar* ToolbarFixture::Floating() const { return Bar()->GetFloatingWindow(); }
+platform::frame::FloatingToolbar* ToolbarFixture::Floating() const { return platform::frame::FloatingWindowOf(*Bar()); }
 
 QMainWindow* ToolbarFixture::Window() const { return qobject_cast<QMainWindow*>(platform::WidgetOf(Frame())); }
 

@@ -9,6 +9,7 @@
 #include <QToolBar>
 
 #include "platform/frame/FloatingToolbar.h"
+#include "platform/frame/FramePeers.h"
 #include "platform/framework/BarWidgets.h"
 #include "platform/framework/ToolBar.h"
 #include "tests/real_wayland/WestonDesktop.h"
@@ -23,7 +24,7 @@ class Toolbar : public WestonDesktop {
 protected:
     CToolBar* Bar() const { return dynamic_cast<CToolBar*>(Frame()->GetControlBar(AFX_IDW_TOOLBAR)); }
     QToolBar* Docked() const { return platform::ToolBarWidget(*Bar()); }
-    platform::frame::FloatingToolbar* Floating() const { return Bar()->GetFloatingWindow(); }
+    platform::frame::FloatingToolbar* Floating() const { return platform::frame::FloatingWindowOf(*Bar()); }
     QMainWindow* Main() const { return qobject_cast<QMainWindow*>(Window()); }
 };
 

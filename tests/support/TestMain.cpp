@@ -10,6 +10,7 @@
 #include <cstdlib>
 
 #include "platform/dialog/ExceptionReports.h"
+#include "platform/frame/FramePeers.h"
 #include "platform/print/PrintPeers.h"
 #include "platform/resource/StringTableSource.h"
 #include "tests/support/OwnSurroundings.h"
@@ -24,9 +25,11 @@ int main(int argc, char** argv)
     if (const char* scale = std::getenv("QUELMAR_TEST_SCALE_FACTOR"))
         setenv("QT_SCALE_FACTOR", scale, 1);
     // As the program's entry point does: strings come from the string
-    // table, and an exception's report is a message box.
+    // table, an exception's report is a message box, and the framework's
+    // classes get their peers from the frame and print layers.
     platform::res::RegisterStringTable();
     platform::dialog::RegisterMessageBoxReports();
+    platform::frame::RegisterFramePeers();
     platform::print::RegisterPrintPeers();
     ::testing::InitGoogleTest(&argc, argv);
     int result = 0;

@@ -2,12 +2,13 @@
 // sizes itself when floating floats in a window of its own.
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/framework/ControlBar.h"
 
-namespace platform::frame {
-class FloatingToolbar;
+namespace platform {
+class FloatingBarPeer;
 }
 
 class CToolBar : public CControlBar {
@@ -27,7 +28,7 @@ public:
     BOOL IsVisible() const override;
     void SetVisible(BOOL bShow) override;
     // The resizable window the bar floats in (null until it can float).
-    platform::frame::FloatingToolbar* GetFloatingWindow() const { return m_pFloating; }
+    platform::FloatingBarPeer* GetFloatingPeer() const { return m_pFloating.get(); }
 
 protected:
     void CreateNativeWidget(const CREATESTRUCT& cs) override;
@@ -39,8 +40,7 @@ private:
     void FloatIfSizedDynamically(DWORD dwStyle);
 
     std::vector<UINT> m_itemIds;  // one per item of the bar's widget, 0 for a separator
-    // Owned by the frame's main window, as a child of it.
-    platform::frame::FloatingToolbar* m_pFloating = nullptr;
+    std::unique_ptr<platform::FloatingBarPeer> m_pFloating;
     // A window's own Create would make a plain window, not a bar: it stays
     // out of reach.
     using CControlBar::Create;

@@ -3,8 +3,8 @@
 #include <QMainWindow>
 #include <QToolBar>
 
-#include "platform/frame/FloatingToolbar.h"
 #include "platform/framework/BarWidgets.h"
+#include "platform/framework/FloatingBarPeer.h"
 #include "platform/framework/ToolBar.h"
 
 void CToolBar::FloatIfSizedDynamically(DWORD dwStyle)
@@ -12,18 +12,14 @@ void CToolBar::FloatIfSizedDynamically(DWORD dwStyle)
     QToolBar* toolbar = platform::ToolBarWidget(*this);
     auto* mainWindow = toolbar ? qobject_cast<QMainWindow*>(toolbar->parentWidget()) : nullptr;
     if ((dwStyle & CBRS_SIZE_DYNAMIC) && mainWindow && !m_pFloating)
-        m_pFloating = new platform::frame::FloatingToolbar(mainWindow, toolbar);
+        m_pFloating = platform::FloatingBarPeerFactory::Create(*this, toolbar, mainWindow);
 }
 
 void CToolBar::PostNcDestroy()
 {
     // The floating window goes with the bar: a window of its own, it would
     // stay on the screen after the frame's window has gone.
-    if (m_pFloating) {
-        m_pFloating->hide();
-        m_pFloating->deleteLater();
-        m_pFloating = nullptr;
-    }
+    m_pFloating.reset();
     CControlBar::PostNcDestroy();
 }
 
