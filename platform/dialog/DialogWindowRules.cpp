@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <X11/Xlib.h>
 
+#include "platform/dialog/OwnTitleBar.h"
+
 namespace platform::dialog {
 
 namespace {
@@ -74,6 +76,8 @@ protected:
         if (!dialog || !dialog->isWindow())
             return false;
         if (event->type() == QEvent::Show) {
+            if (ProgramDecoratesWindows())
+                GiveOwnTitleBar(*dialog);
             AskForMoveAndClose(*dialog);
         } else if (dialog->windowState() & kRefused) {
             // After the state change has been taken in, not inside it.

@@ -8,7 +8,9 @@ namespace platform::dialog {
 
 // From now on, every dialog and message box of the program asks the window
 // manager for moving and closing only, and takes itself (and its owner) back
-// when a manager minimises or maximises it anyway.
+// when a manager minimises or maximises it anyway. Where the program draws
+// its windows' title bars itself (OwnTitleBar.h), each dialog has a bar of
+// its own, with Close alone.
 void InstallDialogWindowRules();
 
 }  // namespace platform::dialog
