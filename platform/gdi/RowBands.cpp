@@ -3,6 +3,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -14,6 +15,11 @@ namespace platform::gdi {
 namespace {
 
 constexpr unsigned kMostWorkers = 7;
+
+// Bands per thread in a split loop: small enough that the threads that are
+// running take over the share of one that is not, large enough that taking
+// a band costs nothing beside copying it.
+constexpr unsigned kBandsPerThread = 4;
 
 // How long the workers wait for another batch before they end.
 constexpr auto kIdleLifetime = std::chrono::seconds(2);
@@ -35,11 +41,13 @@ public:
 
     unsigned Count() const { return count_; }
 
-    // Band 0 runs on the caller; bands 1..Count() on the workers.
+    // The rows are cut into more bands than there are threads, and each
+    // thread, the caller among them, takes the next band left until none
+    // is: a worker that is slow to wake (the machine busy with other work)
+    // then leaves its share to the others instead of holding up the loop.
     void Run(int rows, const std::function<void(int, int)>& work)
     {
-        const unsigned bands = Count() + 1;
-        const auto bandStart = [rows, bands](unsigned band) { return static_cast<int>(rows * 1LL * band / bands); };
+        const Batch batch{&work, rows, std::min(rows, static_cast<int>((Count() + 1) * kBandsPerThread))};
         {
             std::unique_lock<std::mutex> lock(mutex_);
             if (retiring_) {
@@ -52,16 +60,17 @@ public:
             }
             if (threads_.empty())
                 Start();
-            work_ = &work;
-            bandStart_ = bandStart;
-            pending_ = Count();
+            batch_ = batch;
+            nextBand_.store(0, std::memory_order_relaxed);
             ++generation_;
         }
         wake_.notify_all();
-        work(bandStart(0), bandStart(1));
+        TakeBands(batch);
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return pending_ == 0; });
-        work_ = nullptr;
+        // Every band is taken: what is left is the bands that woken workers
+        // are still on. A worker that wakes from now on finds no batch.
+        done_.wait(lock, [this] { return working_ == 0; });
+        batch_ = Batch{};
     }
 
 private:
@@ -94,7 +103,7 @@ private:
     void Start()
     {
         for (unsigned i = 0; i < count_; ++i)
-            threads_.emplace_back([this, band = i + 1, seen = generation_] { Serve(band, seen); });
+            threads_.emplace_back([this, seen = generation_] { Serve(seen); });
     }
 
     void JoinAll()
@@ -104,7 +113,7 @@ private:
         threads_.clear();
     }
 
-    void Serve(unsigned band, unsigned long long seen)
+    void Serve(unsigned long long seen)
     {
         std::unique_lock<std::mutex> lock(mutex_);
         for (;;) {
@@ -120,15 +129,36 @@ private:
             if (stopping_ || retiring_)
                 return;
             seen = generation_;
-            const std::function<void(int, int)>* work = work_;
-            const int first = bandStart_(band);
-            const int end = bandStart_(band + 1);
+            if (!batch_.work)
+                continue;
+            const Batch batch = batch_;
+            ++working_;
             lock.unlock();
-            (*work)(first, end);
+            TakeBands(batch);
             lock.lock();
-            --pending_;
-            if (pending_ == 0)
+            --working_;
+            if (working_ == 0)
                 done_.notify_one();
+        }
+    }
+
+    // One loop's rows and work, as handed to the workers.
+    struct Batch {
+        const std::function<void(int, int)>* work = nullptr;
+        int rows = 0;
+        int bands = 0;
+    };
+
+    // Works through the bands of `batch` not yet taken. The batch stays
+    // current until every thread that joined it has come back.
+    void TakeBands(const Batch& batch)
+    {
+        for (;;) {
+            const int band = nextBand_.fetch_add(1, std::memory_order_relaxed);
+            if (band >= batch.bands)
+                return;
+            const auto bandStart = [&batch](int b) { return static_cast<int>(batch.rows * 1LL * b / batch.bands); };
+            (*batch.work)(bandStart(band), bandStart(band + 1));
         }
     }
 
@@ -137,9 +167,11 @@ private:
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable done_;
-    const std::function<void(int, int)>* work_ = nullptr;
-    std::function<int(unsigned)> bandStart_;
-    unsigned pending_ = 0;
+    // The loop running now, if any, and the next of its bands to take.
+    Batch batch_;
+    std::atomic<int> nextBand_{0};
+    // Workers on the current batch.
+    unsigned working_ = 0;
     unsigned long long generation_ = 0;
     bool retiring_ = false;
     bool stopping_ = false;
