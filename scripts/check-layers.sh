@@ -5,8 +5,11 @@
 #   includes a folder that does not stand below its own in platform/layers.txt,
 #   includes one of the public headers at include/platform/'s root, or sits in
 #   a folder the order does not name;
+# - a file of the layer defines a member of a class that another folder's
+#   headers declare (an upper layer's part of a lower class is its peer, made
+#   by a factory the upper layer registers: ARCHITECTURE.md);
 # - a public header (under include/) includes a header of the layer that is not
-#   public itself;
+#   public itself, or names the namespace of a folder above its own;
 # - a source of the application (app/, view/, image/) includes a header of the
 #   layer that is not public, or anything that leads into platform/.
 # Usage: check-layers.sh [ROOT]   (ROOT: the project's root; default: this one)
@@ -75,13 +78,59 @@ while IFS= read -r -d '' file; do
     done < <(layer_includes "$file")
 done < <(find "$root/platform" "$public" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null | sort -z)
 
-# The public headers: from them nothing of the layer's inside can be reached.
+# The folder of a file of the layer (platform/F/... or include/platform/F/...);
+# empty for the headers at include/platform/'s root and for files outside.
+folder_of() {
+    local inner=${1#"$root"/}
+    inner=${inner#include/}
+    inner=${inner#platform/}
+    [[ $inner == */* ]] && echo "${inner%%/*}"
+    return 0
+}
+
+# Each class a folder's headers define, as "FOLDER CLASS"; a class defined by
+# the headers of two folders is left out, since its name alone cannot say
+# whose it is.
+declare -A class_folder
+while IFS=: read -r header name; do
+    folder=$(folder_of "$header")
+    [[ -n $folder ]] || continue
+    if [[ -n ${class_folder[$name]:-} && ${class_folder[$name]} != "$folder" ]]; then
+        class_folder[$name]='-'
+    else
+        class_folder[$name]=$folder
+    fi
+done < <(find "$root/platform" "$public" -type f -name '*.h' -print0 2>/dev/null | sort -z |
+    xargs -0 -r grep -HE '^[[:space:]]*(class|struct)[[:space:]]+[A-Za-z_]' |
+    sed -nE 's/^([^:]+):[[:space:]]*(class|struct)[[:space:]]+([A-Za-z_][A-Za-z0-9_]*)([[:space:]]+final)?[[:space:]]*(:.*|\{.*)?$/\1:\3/p' || true)
+
+# A member of a class is defined in the folder that declares the class: a
+# definition starts a line with the class's name before "::" and the member's.
+while IFS=: read -r file lineno name; do
+    folder=$(folder_of "$file")
+    owner=${class_folder[$name]:-}
+    [[ -n $folder && -n $owner && $owner != - && $owner != "$folder" ]] &&
+        fault "${file#"$root"/}:$lineno: defines a member of $name, which $owner/ declares: $folder/ holds a peer of it instead"
+done < <(find "$root/platform" "$public" -type f \( -name '*.h' -o -name '*.cpp' \) -print0 2>/dev/null | sort -z |
+    xargs -0 -r grep -nHE '^[A-Za-z_].*[A-Za-z0-9_]::~?[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\(' |
+    sed -nE 's/^([^:]+):([0-9]+):([^(]*[^A-Za-z0-9_])?([A-Za-z_][A-Za-z0-9_]*)::~?[A-Za-z_][A-Za-z0-9_]*[[:space:]]*\(.*/\1:\2:\4/p' || true)
+
+# The public headers: from them nothing of the layer's inside can be reached,
+# nor named: a class of an upper folder stays out of them, even by a forward
+# declaration.
 while IFS= read -r -d '' file; do
     relative=${file#"$root"/}
     while read -r lineno target; do
         [[ -f $public/platform/$target ]] ||
             fault "$relative:$lineno: includes platform/$target, which is not a public header (include/platform/)"
     done < <(layer_includes "$file")
+    folder=$(folder_of "$file")
+    [[ -n $folder && -n ${level[$folder]:-} ]] || continue
+    while IFS=: read -r lineno named; do
+        to=${level[$named]:-}
+        [[ -n $to ]] && ((to > level[$folder])) &&
+            fault "$relative:$lineno: names platform::$named, the namespace of a folder above $folder/"
+    done < <(grep -noE 'platform::[a-z_]+' "$file" | sed -E 's/^([0-9]+):platform::/\1:/' || true)
 done < <(find "$public" -type f -print0 2>/dev/null | sort -z)
 
 # The application: of the layer only its public headers, and of its own
@@ -104,7 +153,7 @@ done < <(find "$root/app" "$root/view" "$root/image" -type f \( -name '*.h' -o -
     sort -z)
 
 if ((faults > 0)); then
-    echo "check-layers: $faults include(s) against platform/layers.txt or the public headers" >&2
+    echo "check-layers: $faults fault(s) against platform/layers.txt or the public headers" >&2
     exit 1
 fi
 echo "check-layers: every include of the layer runs downward, and the application sees only its public headers"

@@ -3,13 +3,18 @@
 // it before the application starts.
 #pragma once
 
+class CFrameWnd;
 class CToolBar;
 
 namespace platform::frame {
 
 class FloatingToolbar;
+class FrameMenus;
 
 void RegisterFramePeers();
+
+// The menu bar of a frame; null before the frame has loaded it.
+FrameMenus* MenusOf(const CFrameWnd& frame);
 
 // The window a toolbar floats in; null until the bar can float.
 FloatingToolbar* FloatingWindowOf(const CToolBar& bar);

@@ -6,6 +6,7 @@
 #include "platform/core/DisplaySetting.h"
 #include "platform/core/Messages.h"
 #include "platform/frame/FrameMenus.h"
+#include "platform/frame/FramePeers.h"
 #include "platform/framework/Frame.h"
 #include "platform/window/WindowHandle.h"
 #include "platform/window/WindowWidget.h"
@@ -50,7 +51,7 @@ bool FrameWidget::event(QEvent* event)
 QMenu* FrameWidget::createPopupMenu()
 {
     CFrameWnd* frame = FrameOf(hwnd_, this);
-    FrameMenus* menus = frame ? frame->GetMenus() : nullptr;
+    FrameMenus* menus = frame ? MenusOf(*frame) : nullptr;
     return menus ? menus->CreateBarsMenu(this) : nullptr;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/framework/View.h"
 #include "platform/print/PreviewPane.h"
 #include "platform/print/PrintInfo.h"
+#include "platform/print/PrintPeers.h"
 #include "platform/print/PrintServerFirst.h"
 #include "platform/print/ViewPrinting.h"
 
@@ -28,4 +29,9 @@ void platform::print::ViewPrinting::PrintPreview()
         pane->End();
         delete pane;
     }
+}
+
+platform::print::PreviewPane* platform::print::PreviewPaneOf(const CFrameWnd& frame)
+{
+    return dynamic_cast<PreviewPane*>(frame.GetPreviewPane());
 }

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "platform/framework/PreviewPeer.h"
 #include "platform/print/PreviewZoom.h"
 
 class CView;
@@ -19,7 +20,7 @@ class QToolBar;
 
 namespace platform::print {
 
-class PreviewPane final : public QWidget {
+class PreviewPane final : public QWidget, public PreviewPeer {
 public:
     enum class Command { Print, NextPage, PrevPage, PageCount, ZoomIn, ZoomOut, Close };
 
@@ -29,11 +30,11 @@ public:
 
     // The view is done with the preview: its OnEndPrinting runs. Called once,
     // as the preview closes.
-    void End();
+    void End() override;
 
     // The page's scroll area takes the keyboard: the arrows and Page Up and
     // Down scroll the page. Done as the preview shows and after each zoom.
-    void FocusPage();
+    void FocusPage() override;
 
     QAction* Action(Command command) const;
     QToolBar* ToolBar() const { return toolBar_; }
@@ -49,8 +50,9 @@ public:
 
     // The widget the preview took the place of (the view's), shown again
     // when the preview closes.
-    void SetAside(QWidget* widget) { setAside_ = widget; }
-    QWidget* SetAsideWidget() const { return setAside_; }
+    void SetAside(QWidget* widget) override { setAside_ = widget; }
+    QWidget* SetAsideWidget() const override { return setAside_; }
+    QWidget* Widget() override { return this; }
 
 private:
     void DrawPages(QPrinter* printer);

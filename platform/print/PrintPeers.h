@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class CFrameWnd;
 class CView;
 class CWinApp;
 
@@ -15,7 +16,12 @@ class ViewPrintingPeer;
 
 namespace platform::print {
 
+class PreviewPane;
+
 void RegisterPrintPeers();
+
+// The preview a frame shows in its view's place; null when it shows none.
+PreviewPane* PreviewPaneOf(const CFrameWnd& frame);
 
 std::unique_ptr<PrintSetupPeer> MakePrintSetupPeer(CWinApp& app);
 std::unique_ptr<ViewPrintingPeer> MakeViewPrintingPeer(CView& view);

@@ -28,6 +28,7 @@
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PageDc.h"
 #include "platform/print/PreviewPane.h"
+#include "platform/print/PrintPeers.h"
 #include "platform/print/PrinterChoice.h"
 #include "platform/print/RecordingDc.h"
 #include "platform/print/ScopedPrinterChoice.h"
@@ -425,7 +426,7 @@ Outcome NoPrinterAtAll(Faults& f)
     f.MainFrame()->RunCommand(ID_FILE_PRINT_PREVIEW);
     const bool previewed = f.MainFrame()->IsInPreviewMode();
     if (previewed)
-        f.MainFrame()->GetPreviewPane()->Action(platform::print::PreviewPane::Command::Close)->trigger();
+        platform::print::PreviewPaneOf(*f.MainFrame())->Action(platform::print::PreviewPane::Command::Close)->trigger();
     Outcome outcome;
     outcome.messages = f.shown;
     outcome.nothingLost = dialogs == 1 && previewed && !f.MainFrame()->IsInPreviewMode() &&

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/Framework.h"
+#include "platform/framework/FrameWindowPeer.h"
 #include "platform/framework/PrintSetupPeer.h"
 #include "platform/framework/ViewPrintingPeer.h"
 #include "platform/print/PrintInfo.h"
@@ -95,6 +96,12 @@ TEST(PeerFactory, WithoutItsFactoryAClassSaysWhichIsMissingAndEnds)
         std::function<void()> use;
     };
     const std::vector<Case> cases = {
+        {"main window of a frame",
+         [] {
+             platform::FrameWindowPeerFactory::Register(nullptr);
+             auto* frame = new CFrameWnd;
+             frame->CreateEx(0, nullptr, "Frame", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, 0, nullptr);
+         }},
         {"application's Print Setup",
          [] {
              platform::PrintSetupPeerFactory::Register(nullptr);

@@ -63,5 +63,33 @@ if bash "$check" "$tree" >/dev/null 2>&1; then
     failures=$((failures + 1))
 fi
 
+# Where a class's members are defined, and what a public header names: a
+# class Low of low/ (its header public or private), one line of a file.
+# case name | file | its line | pass or fail
+definitions=(
+    "a member defined beside its class|platform/low/Low.cpp|void Low::Run() {}|pass"
+    "a member defined in a folder above|platform/high/LowRun.cpp|void Low::Run() {}|fail"
+    "a member of a private header's class defined above|platform/high/LowRun.cpp|int Hidden::Count() const { return 0; }|fail"
+    "a qualified member defined above|platform/high/LowRun.cpp|void platform::Low::Run() {}|fail"
+    "a call of a member in a folder above|platform/high/Use.cpp|void Use() { Low::Make(); }|pass"
+    "a public header naming its own namespace|include/platform/low/P.h|namespace platform::low { class A; }|pass"
+    "a public header naming a namespace below|include/platform/high/P.h|namespace platform::low { class A; }|pass"
+    "a public header naming a namespace above|include/platform/low/P.h|namespace platform::high { class A; }|fail"
+)
+for entry in "${definitions[@]}"; do
+    IFS='|' read -r name file line expected <<<"$entry"
+    tree="$scratch/defines_$(tr ' ' '_' <<<"$name")"
+    mkdir -p "$tree/platform"/{low,high} "$tree/include/platform"/{low,high}
+    printf 'low\nhigh\n' >"$tree/platform/layers.txt"
+    printf '#pragma once\nclass Low {\npublic:\n    void Run();\n};\n' >"$tree/include/platform/low/Low.h"
+    printf '#pragma once\nstruct Hidden final {\n    int Count() const;\n};\n' >"$tree/platform/low/Hidden.h"
+    printf '%s\n' "$line" >>"$tree/$file"
+    if bash "$check" "$tree" >/dev/null 2>&1; then got=pass; else got=fail; fi
+    if [[ $got != "$expected" ]]; then
+        echo "FAIL: $name ($file: $line): the check should $expected, it did $got" >&2
+        failures=$((failures + 1))
+    fi
+done
+
 ((failures == 0)) || exit 1
 echo "check-layers: every case as expected"

@@ -18,6 +18,7 @@
 #include "platform/gdi/GdiObject.h"
 #include "platform/print/DialogRunner.h"
 #include "platform/print/PreviewPane.h"
+#include "platform/print/PrintPeers.h"
 #include "platform/seams/PrintDialogRuns.h"
 #include "tests/support/AppFixture.h"
 #include "tests/support/PdfFiles.h"
@@ -50,7 +51,7 @@ protected:
         // A screen paint leaves the window's picture for the page.
         View()->SendMessage(WM_PAINT);
         Frame()->RunCommand(ID_FILE_PRINT_PREVIEW);
-        return Frame()->GetPreviewPane();
+        return platform::print::PreviewPaneOf(*Frame());
     }
 
     QMainWindow* Window() const { return static_cast<QMainWindow*>(platform::WidgetOf(Frame())); }
@@ -119,7 +120,7 @@ TEST_P(PreviewClosing, GivesTheViewItsPlaceBackAndTheFrameStays)
 {
     ASSERT_NE(OpenPreview(), nullptr);
     if (GetParam() == Closing::CloseButton)
-        Frame()->GetPreviewPane()->Action(PreviewPane::Command::Close)->trigger();
+        platform::print::PreviewPaneOf(*Frame())->Action(PreviewPane::Command::Close)->trigger();
     else
         Frame()->SendMessage(WM_CLOSE);
     ASSERT_NE(Frame(), nullptr);

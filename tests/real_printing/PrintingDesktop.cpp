@@ -16,6 +16,7 @@
 #include "platform/core/CommandIds.h"
 #include "platform/dialog/NameOnlyIconProvider.h"
 #include "platform/print/PreviewPane.h"
+#include "platform/print/PrintPeers.h"
 #include "platform/print/PrintSetupDialog.h"
 #include "platform/print/PrinterChoice.h"
 #include "tests/real_printing/DialogInput.h"
@@ -126,7 +127,7 @@ platform::print::PreviewPane* PrintingDesktop::OpenPreview()
         ADD_FAILURE() << "the preview did not open";
         return nullptr;
     }
-    platform::print::PreviewPane* pane = Frame()->GetPreviewPane();
+    platform::print::PreviewPane* pane = platform::print::PreviewPaneOf(*Frame());
     return PreviewSettled(pane) ? pane : nullptr;
 }
 

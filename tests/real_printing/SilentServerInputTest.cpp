@@ -16,6 +16,7 @@
 
 #include "platform/core/CommandIds.h"
 #include "platform/print/PreviewPane.h"
+#include "platform/print/PrintPeers.h"
 #include "platform/print/PrintSetupDialog.h"
 #include "platform/print/PrinterChoice.h"
 #include "platform/print/ScopedPrinterChoice.h"
@@ -257,7 +258,7 @@ TEST_P(SilentServerInput, EachCommandAnswersWithinItsBoundAndTheWindowMeanwhile)
     if (c.previewOpens) {
         EXPECT_LT(finished, kShownMilliseconds);
         // Drawn, and so there for its keys.
-        platform::print::PreviewPane* pane = Frame()->GetPreviewPane();
+        platform::print::PreviewPane* pane = platform::print::PreviewPaneOf(*Frame());
         ASSERT_NE(pane, nullptr);
         ASSERT_TRUE(WaitUntil([pane] { return pane->isVisible() && pane->PagesDrawn() > 0; }));
         ASSERT_TRUE(Synced());

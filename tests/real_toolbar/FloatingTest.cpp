@@ -8,6 +8,7 @@
 #include <QProcess>
 
 #include "platform/print/PreviewPane.h"
+#include "platform/print/PrintPeers.h"
 #include "tests/real_toolbar/ToolbarFixture.h"
 #include "tests/support/InputSync.h"
 #include "tests/support/ModalWatch.h"
@@ -169,7 +170,7 @@ TEST_F(FloatingToolbar, AFloatingBarGivesWayToThePreviewAndFloatsAgainAfterIt)
     EXPECT_TRUE(WaitUntil([this] { return !Floating()->isVisible(); }));
     EXPECT_TRUE(Docked()->isHidden());
 
-    platform::print::PreviewPane* pane = Frame()->GetPreviewPane();
+    platform::print::PreviewPane* pane = platform::print::PreviewPaneOf(*Frame());
     ASSERT_NE(pane, nullptr);
     QWidget* close = pane->ToolBar()->widgetForAction(pane->Action(platform::print::PreviewPane::Command::Close));
     ASSERT_NE(close, nullptr);

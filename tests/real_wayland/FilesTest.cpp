@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/print/PreviewPane.h"
+#include "platform/print/PrintPeers.h"
 #include "tests/real_files/ModalSteps.h"
 #include "tests/real_wayland/WestonDesktop.h"
 #include "tests/support/RealInput.h"
@@ -115,7 +116,7 @@ TEST_F(Files, PrintPreviewShowsThePageAndEscapeLeavesIt)
     ASSERT_TRUE(Key(QStringLiteral("v")));
     ASSERT_TRUE(WaitUntil([this] { return Frame()->IsInPreviewMode() && Frame()->GetPreviewPane(); }))
         << "the preview did not open";
-    platform::print::PreviewPane* pane = Frame()->GetPreviewPane();
+    platform::print::PreviewPane* pane = platform::print::PreviewPaneOf(*Frame());
     ASSERT_TRUE(WaitUntil([pane] { return pane->isVisible() && pane->PagesDrawn() > 0; }))
         << "the preview draws no page";
     // The page shows on the screen as the preview draws it.

@@ -14,13 +14,10 @@ class CDocument;
 class CControlBar;
 class CCreateContext;
 
-namespace platform::frame {
-class FrameMenus;
-class FrameAccelerators;
-}  // namespace platform::frame
-namespace platform::print {
-class PreviewPane;
-}
+namespace platform {
+class FrameWindowPeer;
+class PreviewPeer;
+}  // namespace platform
 
 class CFrameWnd : public CWnd {
     DECLARE_DYNCREATE(CFrameWnd)
@@ -57,9 +54,9 @@ public:
     // Brings the toolbar buttons' enabled and checked states up to date.
     void OnIdleUpdateCmdUI();
 
-    // The menu bar built from the frame's menu resource (null before the
-    // frame has its window).
-    platform::frame::FrameMenus* GetMenus() const { return m_menus.get(); }
+    // The main window, its menu bar and keys (null before the frame has its
+    // window).
+    platform::FrameWindowPeer* GetWindowPeer() const { return m_pWindowPeer.get(); }
 
     // The message pane: a command's prompt, or the idle message.
     void SetMessageText(LPCTSTR lpszText);
@@ -71,8 +68,8 @@ public:
     BOOL IsInPreviewMode() const { return m_bPreviewMode; }
     // The preview that OnSetPreviewMode(TRUE) shows in the view's place. From
     // then on the frame's window holds it, and closing the preview ends it.
-    void SetPreviewPane(platform::print::PreviewPane* pPane) { m_pPreviewPane = pPane; }
-    platform::print::PreviewPane* GetPreviewPane() const { return m_pPreviewPane; }
+    void SetPreviewPane(platform::PreviewPeer* pPane) { m_pPreviewPane = pPane; }
+    platform::PreviewPeer* GetPreviewPane() const { return m_pPreviewPane; }
 
     CString m_strTitle;
 
@@ -101,9 +98,8 @@ private:
     UINT m_nIDResource = 0;
     DWORD m_dwDockStyle = 0;
     BOOL m_bPreviewMode = FALSE;
-    platform::print::PreviewPane* m_pPreviewPane = nullptr;
+    platform::PreviewPeer* m_pPreviewPane = nullptr;
     std::vector<CControlBar*> m_barsHiddenForPreview;  // the bars the preview's toolbar replaced
     std::vector<CControlBar*> m_controlBars;
-    std::unique_ptr<platform::frame::FrameMenus> m_menus;
-    std::unique_ptr<platform::frame::FrameAccelerators> m_accelerators;
+    std::unique_ptr<platform::FrameWindowPeer> m_pWindowPeer;
 };

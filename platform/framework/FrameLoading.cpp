@@ -1,14 +1,12 @@
-// The frame window's members that make and end what only the frame layer
-// knows: its main window, and the menus and keys loaded from its resources.
+// The frame window's members that make and end what the frame layer's peer
+// holds: its main window, and the menus and keys loaded from its resources.
 #include <QIcon>
 #include <QMainWindow>
 
 #include "platform/dialog/DialogWindowRules.h"
-#include "platform/frame/FrameAccelerators.h"
-#include "platform/frame/FrameMenus.h"
-#include "platform/frame/FrameWidget.h"
 #include "platform/framework/ControlBar.h"
 #include "platform/framework/Frame.h"
+#include "platform/framework/FrameWindowPeer.h"
 #include "platform/framework/WndWidget.h"
 #include "platform/resource/QtImages.h"
 #include "platform/resource/ResourceLoaders.h"
@@ -19,11 +17,15 @@ CFrameWnd::CFrameWnd() = default;
 CFrameWnd::~CFrameWnd()
 {
     // Menus and keys refer to this frame: end them while it still exists.
-    m_accelerators.reset();
-    m_menus.reset();
+    m_pWindowPeer.reset();
 }
 
-void CFrameWnd::CreateNativeWidget(const CREATESTRUCT&) { m_hWnd->widget = new platform::frame::FrameWidget(m_hWnd); }
+void CFrameWnd::CreateNativeWidget(const CREATESTRUCT&)
+{
+    if (!m_pWindowPeer)
+        m_pWindowPeer = platform::FrameWindowPeerFactory::Create(*this);
+    m_hWnd->widget = m_pWindowPeer->CreateMainWindow(m_hWnd);
+}
 
 BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentWnd, CCreateContext* pContext)
 {
@@ -51,8 +53,7 @@ BOOL CFrameWnd::LoadFrame(UINT nIDResource, DWORD dwDefaultStyle, CWnd* pParentW
     auto* window = static_cast<QMainWindow*>(platform::WidgetOf(this));
     // The frame's dialogs may be moved and closed, nothing else.
     platform::dialog::InstallDialogWindowRules();
-    m_menus = std::make_unique<platform::frame::FrameMenus>(window, *menu, this);
-    m_accelerators = std::make_unique<platform::frame::FrameAccelerators>(window, *keys, this);
+    m_pWindowPeer->LoadMenusAndKeys(window, *menu, *keys);
     const QIcon icon = LoadIcon(static_cast<std::uint16_t>(nIDResource));
     if (!icon.isNull())
         window->setWindowIcon(icon);
@@ -66,8 +67,8 @@ void CFrameWnd::NameControlBars()
     for (CControlBar* bar : m_controlBars) {
         if (!bar->GetWindowText().IsEmpty())
             continue;
-        const QString name = m_menus->ItemName(static_cast<UINT>(bar->GetDlgCtrlID()));
-        if (!name.isEmpty())
-            bar->SetWindowText(name.toUtf8().constData());
+        const CString name = m_pWindowPeer->MenuItemName(static_cast<UINT>(bar->GetDlgCtrlID()));
+        if (!name.IsEmpty())
+            bar->SetWindowText(name);
     }
 }

@@ -1,12 +1,12 @@
-// The frame window's print preview mode: the preview pane takes the view's
-// place in the main window, and its toolbar the frame's.
+// The frame window's print preview mode: the preview the print layer made
+// takes the view's place in the main window, and its toolbar the frame's.
 #include <QMainWindow>
 #include <QToolBar>
 
 #include "platform/framework/ControlBar.h"
 #include "platform/framework/Frame.h"
+#include "platform/framework/PreviewPeer.h"
 #include "platform/framework/WndWidget.h"
-#include "platform/print/PreviewPane.h"
 
 void CFrameWnd::OnSetPreviewMode(BOOL bPreview)
 {
@@ -22,7 +22,7 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview)
         if (view)
             view->hide();
         m_pPreviewPane->SetAside(view);
-        window->setCentralWidget(m_pPreviewPane);
+        window->setCentralWidget(m_pPreviewPane->Widget());
         m_barsHiddenForPreview.clear();
         // Hidden and shown again as the bars themselves, docked or floating.
         for (CControlBar* bar : m_controlBars) {
@@ -31,12 +31,12 @@ void CFrameWnd::OnSetPreviewMode(BOOL bPreview)
                 m_barsHiddenForPreview.push_back(bar);
             }
         }
-        m_pPreviewPane->show();
+        m_pPreviewPane->Widget()->show();
         m_pPreviewPane->FocusPage();
         m_bPreviewMode = TRUE;
         return;
     }
-    platform::print::PreviewPane* pane = m_pPreviewPane;
+    platform::PreviewPeer* pane = m_pPreviewPane;
     m_pPreviewPane = nullptr;
     m_bPreviewMode = FALSE;
     QWidget* view = pane ? pane->SetAsideWidget() : nullptr;
