@@ -4,7 +4,7 @@
 // same picture drawn into the three rectangles with QPainter::drawImage,
 // losslessly as the page's are), which is what a plain Qt program pays for
 // it. Reports the page's time over the floor's as "ratio" and per embedded
-// image as "ratio_per_image", the images each PDF embeds, their sizes, and
+// pixel as "ratio_per_pixel", the images each PDF embeds, their sizes, and
 // the memory each took at its peak beyond what the process held before it.
 #include <benchmark/benchmark.h>
 
@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <string>
 
@@ -120,12 +121,29 @@ template <typename Step> double PeakBytesOf(Step step)
     return static_cast<double>(StatusKib("VmHWM") - before) * 1024.0;
 }
 
-int EmbeddedImages(const QString& path)
+// The images a PDF embeds and their pixels, from each image object's
+// dictionary ("/Subtype /Image", then its /Width and /Height).
+struct Embedded {
+    int images = -1;
+    double pixels = 0;
+};
+
+Embedded EmbeddedImages(const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return static_cast<int>(file.readAll().count("/Subtype /Image"));
+        return {};
+    const QByteArray pdf = file.readAll();
+    const auto numberAfter = [&pdf](const char* key, qsizetype from) {
+        const qsizetype at = pdf.indexOf(key, from);
+        return at < 0 ? 0L : std::strtol(pdf.constData() + at + std::strlen(key), nullptr, 10);
+    };
+    Embedded embedded{0, 0};
+    for (qsizetype at = pdf.indexOf("/Subtype /Image"); at >= 0; at = pdf.indexOf("/Subtype /Image", at + 1)) {
+        ++embedded.images;
+        embedded.pixels += static_cast<double>(numberAfter("/Width ", at)) * numberAfter("/Height ", at);
+    }
+    return embedded;
 }
 
 void PageToPdf(benchmark::State& state)
@@ -168,15 +186,15 @@ void PageToPdf(benchmark::State& state)
     state.counters["floor_ms"] = floorSeconds / iterations * 1e3;
     state.counters["pdf_bytes"] = static_cast<double>(QFileInfo(pdf).size());
     state.counters["floor_pdf_bytes"] = static_cast<double>(QFileInfo(floorPdf).size());
-    const int images = EmbeddedImages(pdf);
-    const int floorImages = EmbeddedImages(floorPdf);
-    state.counters["images"] = images;
-    state.counters["floor_images"] = floorImages;
+    const Embedded page = EmbeddedImages(pdf);
+    const Embedded floor = EmbeddedImages(floorPdf);
+    state.counters["images"] = page.images;
+    state.counters["floor_images"] = floor.images;
     // The page must embed shrunk copies that Qt's own drawing does not (the
-    // picture shrunk by AND keeps its lines): its time per embedded image
-    // over the floor's.
-    state.counters["ratio_per_image"] = images > 0 && floorImages > 0 && floorSeconds > 0
-                                            ? (pageSeconds / images) / (floorSeconds / floorImages)
+    // picture shrunk by AND keeps its lines), and embeds every picture as
+    // bands of rows: its time per embedded pixel over the floor's.
+    state.counters["ratio_per_pixel"] = page.pixels > 0 && floor.pixels > 0 && floorSeconds > 0
+                                            ? (pageSeconds / page.pixels) / (floorSeconds / floor.pixels)
                                             : 0;
     state.counters["peak_mb"] = pagePeak / (1 << 20);
     state.counters["floor_peak_mb"] = floorPeak / (1 << 20);

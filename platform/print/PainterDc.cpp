@@ -8,12 +8,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "platform/gdi/DibPixels.h"
 #include "platform/gdi/Stretch.h"
+#include "platform/print/ImageBands.h"
 
 namespace platform::print {
 
@@ -36,17 +34,6 @@ QColor ToQColor(COLORREF color) { return QColor(GetRValue(color), GetGValue(colo
 constexpr std::uint32_t kOpaque = 0xFF000000u;
 
 // The pixels of an opaque 32-bit image, for the system's stretching.
-gdi::PixelRows RowsOf(QImage& image)
-{
-    gdi::PixelRows rows;
-    rows.top = image.bits();
-    rows.stride = image.bytesPerLine();
-    rows.width = image.width();
-    rows.height = image.height();
-    rows.fourthByte = kOpaque;
-    return rows;
-}
-
 gdi::PixelRows RowsOf(const QImage& image)
 {
     // Read only: the stretch never writes its source.
@@ -57,20 +44,6 @@ gdi::PixelRows RowsOf(const QImage& image)
     rows.height = image.height();
     rows.fourthByte = kOpaque;
     return rows;
-}
-
-// A PDF printer encodes each image as it is drawn, in buffers of several
-// bytes per pixel that it frees at once. The allocator keeps such freed
-// memory resident for reuse, but the next image's buffers and its shrunk
-// copy do not fit into the holes, and come on top: so the page's peak would
-// be the sum of two images' encodings. Given back after each image, the
-// peak is the largest single one's (bench_print_pdf: 16.6 MB instead of
-// 19.6 MB over the picture at 1920x1080).
-void ReturnFreedMemory()
-{
-#ifdef __GLIBC__
-    malloc_trim(0);
-#endif
 }
 
 }  // namespace
@@ -139,13 +112,22 @@ const QImage& PainterDc::ImageOf(const void* bits, const BITMAPINFO* info)
         // byte: the DIB's own memory goes to it as it stands, rows in memory
         // order, and is turned upright where it is drawn. The page holds no
         // copy of the picture, and the printer embeds it once however often
-        // it is drawn.
+        // it is drawn. It goes as bands, each a view of the DIB's rows that
+        // lives as long as the picture is drawn, so that the printer encodes
+        // a band at a time and embeds each band once.
         imageInMemoryOrder_ = info->bmiHeader.biHeight > 0;
-        image_ = QImage(static_cast<const uchar*>(bits), rows.width, rows.height,
-                        static_cast<qsizetype>(rows.width) * 4, QImage::Format_RGB32);
+        const qsizetype stride = static_cast<qsizetype>(rows.width) * 4;
+        const auto* memory = static_cast<const uchar*>(bits);
+        image_ = QImage(memory, rows.width, rows.height, stride, QImage::Format_RGB32);
+        bands_ = BandsOf(rows.width, rows.height);
+        bandImages_.clear();
+        for (const ImageBand& band : bands_)
+            bandImages_.emplace_back(memory + band.first * stride, rows.width, band.rows, stride, QImage::Format_RGB32);
         return image_;
     }
     imageInMemoryOrder_ = false;
+    bands_.clear();
+    bandImages_.clear();
     QImage image(rows.width, rows.height, QImage::Format_RGB32);
     for (int y = 0; y < rows.height; ++y)
         gdi::CopyRow(reinterpret_cast<std::uint32_t*>(image.scanLine(y)), rows.Row(y), rows.width, rows.fourthByte,
@@ -194,26 +176,31 @@ int PainterDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight
     // painter would only pick some of them and drop the rest (a wire picture
     // falls apart into dots).
     const QSize shown = ShownSize(target);
-    const QSize kept(std::min(shown.width(), source.width()), std::min(shown.height(), source.height()));
-    QImage picture;
-    if (kept != source.size() || mirrorX || mirrorY) {
-        picture = QImage(kept, QImage::Format_RGB32);
-        picture.fill(Qt::white);
-        const gdi::PixelRows& from = pictureRows;
-        const gdi::PixelRows to = RowsOf(picture);
-        gdi::Stretch(to,
-                     {mirrorX ? kept.width() : 0, mirrorY ? kept.height() : 0, mirrorX ? -kept.width() : kept.width(),
-                      mirrorY ? -kept.height() : kept.height()},
-                     from, {source.x(), source.y(), source.width(), source.height()});
-    }
+    const Shrink shrink{source,
+                        QSize(std::min(shown.width(), source.width()), std::min(shown.height(), source.height())),
+                        mirrorX, mirrorY};
+    const bool shrunk = shrink.kept != source.size() || mirrorX || mirrorY;
     painter_.save();
     painter_.setRenderHint(QPainter::SmoothPixmapTransform, false);
     // The pixels go to the printer as they are, not as a lossy JPEG.
     painter_.setRenderHint(QPainter::LosslessImageRendering, true);
-    if (!picture.isNull()) {
-        painter_.drawImage(target, picture);
+    if (shrunk && HandsImagesToPdf()) {
+        // Made and encoded a band at a time: the whole shrunk copy and its
+        // encoding are never held at once.
+        for (const ImageBand& band : BandsOf(shrink.kept.width(), shrink.kept.height()))
+            painter_.drawImage(BandPlace(target, shrink.kept.height(), band), ShrunkBand(pictureRows, shrink, band));
+    } else if (shrunk) {
+        painter_.drawImage(target, ShrunkBand(pictureRows, shrink, {0, shrink.kept.height()}));
+    } else if (!bandImages_.empty() && source == image.rect()) {
+        // The rows in memory order: bottom row first where the DIB runs so,
+        // drawn upside down into the target turned over.
+        if (imageInMemoryOrder_) {
+            painter_.translate(0, 2 * target.y() + target.height());
+            painter_.scale(1, -1);
+        }
+        for (std::size_t i = 0; i < bands_.size(); ++i)
+            painter_.drawImage(BandPlace(target, image.height(), bands_[i]), bandImages_[i]);
     } else if (imageInMemoryOrder_) {
-        // Bottom row first: drawn upside down into the target turned over.
         painter_.translate(0, 2 * target.y() + target.height());
         painter_.scale(1, -1);
         const QRect fromBottom(source.x(), image.height() - source.y() - source.height(), source.width(),
@@ -223,9 +210,6 @@ int PainterDc::StretchDIBits(int xDest, int yDest, int destWidth, int destHeight
         painter_.drawImage(target, image, source);
     }
     painter_.restore();
-    picture = QImage();
-    if (HandsImagesToPdf())
-        ReturnFreedMemory();
     return std::abs(srcHeight);
 }
 

@@ -5,8 +5,10 @@
 #pragma once
 
 #include <QImage>
+#include <vector>
 
 #include "platform/gdi/DeviceContext.h"
+#include "platform/print/ImageBands.h"
 
 class QPainter;
 
@@ -53,6 +55,10 @@ private:
     // Whether image_ holds a bottom-up DIB's rows as they lie in memory,
     // bottom row first.
     bool imageInMemoryOrder_ = false;
+    // Where the painter makes a PDF: image_ in bands of rows in memory order,
+    // each band's rows as an image of its own (a view of the same memory).
+    std::vector<ImageBand> bands_;
+    std::vector<QImage> bandImages_;
 };
 
 // The printer's attributes for a DC that draws elsewhere (the preview): text

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "platform/print/ImageBands.h"
 #include "platform/print/PrinterChoice.h"
 #include "tests/support/PageView.h"
 #include "tests/support/PdfFiles.h"
@@ -178,19 +179,18 @@ TEST_P(PdfPage, ShowsCaptionsAndPicturesInPrinterPixels)
 
 // A picture larger than a place on one axis is shrunk to it on that axis
 // alone, so that its lines stay whole; every place it fits in draws the
-// picture itself, which the file holds once.
+// picture itself, which the file holds once. Each goes as its bands.
 struct EmbeddingCase {
     const char* name;
     int width, height;
     // What the large, medium and unscaled places draw, in pixels.
     int drawn[3][2];
-    int distinctImages;
 };
 
 const EmbeddingCase kEmbeddingCases[] = {
-    {"wider_than_the_medium_place", 1920, 1080, {{1920, 1080}, {1600, 1080}, {1920, 1080}}, 2},
-    {"taller_than_the_medium_place", 1000, 1300, {{1000, 1300}, {1000, 1200}, {1000, 1300}}, 2},
-    {"wider_than_the_large_place", 2600, 1000, {{2400, 1000}, {1600, 1000}, {2600, 1000}}, 3},
+    {"wider_than_the_medium_place", 1920, 1080, {{1920, 1080}, {1600, 1080}, {1920, 1080}}},
+    {"taller_than_the_medium_place", 1000, 1300, {{1000, 1300}, {1000, 1200}, {1000, 1300}}},
+    {"wider_than_the_large_place", 2600, 1000, {{2400, 1000}, {1600, 1000}, {2600, 1000}}},
 };
 
 class PdfEmbedding : public ::testing::TestWithParam<EmbeddingCase> {};
@@ -203,15 +203,33 @@ TEST_P(PdfEmbedding, ShrinksOnlyAlongAnAxisWhereThePlaceIsSmallerAndEmbedsEachIm
     view.CaptureQuarters(c.width, c.height);
     const std::string pdf = PrintedPage(scratch, view);
 
+    // The images in the order drawn: each place's bands, top to bottom.
     const std::vector<ImagePlacement> placements = ImagePlacements(pdf);
-    ASSERT_EQ(placements.size(), 3u);
+    const std::vector<std::string> objects = ImagesDrawn(pdf);
+    ASSERT_EQ(objects.size(), placements.size());
+    std::vector<std::string> objectsOf[3];
+    std::size_t at = 0;
     for (std::size_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(placements[i].width, c.drawn[i][0]) << "place " << i;
-        EXPECT_EQ(placements[i].height, c.drawn[i][1]) << "place " << i;
+        const int width = c.drawn[i][0], height = c.drawn[i][1];
+        const std::vector<platform::print::ImageBand> bands = platform::print::BandsOf(width, height);
+        ASSERT_GT(bands.size(), 1u) << "place " << i;
+        ASSERT_LE(at + bands.size(), placements.size()) << "place " << i;
+        for (const platform::print::ImageBand& band : bands) {
+            EXPECT_EQ(placements[at].width, width) << "place " << i;
+            EXPECT_EQ(placements[at].height, band.rows) << "place " << i << ", band from row " << band.first;
+            objectsOf[i].push_back(objects[at++]);
+        }
     }
-    std::vector<std::string> objects = ImagesDrawn(pdf);
-    std::sort(objects.begin(), objects.end());
-    EXPECT_EQ(std::unique(objects.begin(), objects.end()) - objects.begin(), c.distinctImages);
+    EXPECT_EQ(at, placements.size());
+    // The picture itself, drawn twice, is held once; each shrunk copy once.
+    const bool pictureTwice = c.drawn[0][0] == c.drawn[2][0] && c.drawn[0][1] == c.drawn[2][1];
+    if (pictureTwice) {
+        EXPECT_EQ(objectsOf[2], objectsOf[0]);
+    }
+    std::vector<std::string> distinct = objects;
+    std::sort(distinct.begin(), distinct.end());
+    const std::size_t held = static_cast<std::size_t>(std::unique(distinct.begin(), distinct.end()) - distinct.begin());
+    EXPECT_EQ(held, objectsOf[0].size() + objectsOf[1].size() + (pictureTwice ? 0 : objectsOf[2].size()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Pictures, PdfEmbedding, ::testing::ValuesIn(kEmbeddingCases),

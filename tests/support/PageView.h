@@ -21,13 +21,22 @@ public:
     // A captured picture of w × h pixels in four coloured quarters.
     void CaptureQuarters(int width, int height)
     {
+        Capture(width, height, [width, height](int x, int y) {
+            return y < height / 2 ? (x < width / 2 ? kTopLeft : kTopRight)
+                                  : (x < width / 2 ? kBottomLeft : kBottomRight);
+        });
+    }
+
+    // A captured picture of w × h pixels, each of the colour `colourAt(x, y)`
+    // gives, y counted from the picture's top.
+    template <typename ColourAt> void Capture(int width, int height, ColourAt colourAt)
+    {
         m_dib.Create(width, height);
         auto* pixels = static_cast<BYTE*>(m_dib.m_pBits);
         for (int row = 0; row < height; ++row) {
             const int y = height - 1 - row;  // bottom-up: the first row is the picture's bottom
             for (int x = 0; x < width; ++x) {
-                const COLORREF color = y < height / 2 ? (x < width / 2 ? kTopLeft : kTopRight)
-                                                      : (x < width / 2 ? kBottomLeft : kBottomRight);
+                const COLORREF color = colourAt(x, y);
                 BYTE* pixel = pixels + (static_cast<std::size_t>(row) * width + x) * 4;
                 pixel[0] = GetBValue(color);
                 pixel[1] = GetGValue(color);

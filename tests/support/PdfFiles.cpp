@@ -1,9 +1,10 @@
 #include "tests/support/PdfFiles.h"
 
 #include <QFile>
+#include <QImage>
 #include <QProcess>
-#include <cctype>
 #include <cstdlib>
+#include <cstring>
 
 #include "tests/support/Scratch.h"
 
@@ -42,37 +43,35 @@ std::optional<QString> InfoLine(const std::string& pdf, const QString& key)
 
 std::optional<Raster> RasterisePage(const std::string& pdf, int dpi, int width, int height)
 {
+    return RasteriseArea(pdf, Renderer::Splash, dpi, 0, 0, width, height);
+}
+
+std::optional<Raster> RasteriseArea(const std::string& pdf, Renderer renderer, int dpi, int x, int y, int width,
+                                    int height)
+{
     const quelmar_test::ScratchFolder folder;
     const QString base = QString::fromStdString(folder / "page");
-    if (!Run(QStringLiteral("pdftoppm"),
-             {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"), QStringLiteral("1"),
-              QStringLiteral("-singlefile"), QStringLiteral("-x"), QStringLiteral("0"), QStringLiteral("-y"),
-              QStringLiteral("0"), QStringLiteral("-W"), QString::number(width), QStringLiteral("-H"),
-              QString::number(height), QString::fromStdString(pdf), base}))
+    const bool splash = renderer == Renderer::Splash;
+    QStringList arguments;
+    if (!splash)
+        arguments << QStringLiteral("-png");
+    arguments << QStringLiteral("-r") << QString::number(dpi) << QStringLiteral("-f") << QStringLiteral("1")
+              << QStringLiteral("-singlefile") << QStringLiteral("-x") << QString::number(x) << QStringLiteral("-y")
+              << QString::number(y) << QStringLiteral("-W") << QString::number(width) << QStringLiteral("-H")
+              << QString::number(height) << QString::fromStdString(pdf) << base;
+    if (!Run(splash ? QStringLiteral("pdftoppm") : QStringLiteral("pdftocairo"), arguments))
         return std::nullopt;
-    QFile file(base + QStringLiteral(".ppm"));
-    if (!file.open(QIODevice::ReadOnly))
+    const QImage image = QImage(base + (splash ? QStringLiteral(".ppm") : QStringLiteral(".png")))
+                             .convertToFormat(QImage::Format_RGB888);
+    if (image.isNull())
         return std::nullopt;
-    const QByteArray data = file.readAll();
-    // Binary PPM: "P6", width, height, maximum value, one whitespace, pixels.
-    int fields[3] = {};
-    qsizetype at = 2;
-    for (int& field : fields) {
-        while (at < data.size() && std::isspace(static_cast<unsigned char>(data[at])))
-            ++at;
-        const qsizetype start = at;
-        while (at < data.size() && std::isdigit(static_cast<unsigned char>(data[at])))
-            ++at;
-        field = data.mid(start, at - start).toInt();
-    }
-    ++at;
     Raster raster;
-    raster.width = fields[0];
-    raster.height = fields[1];
-    const qsizetype bytes = static_cast<qsizetype>(raster.width) * raster.height * 3;
-    if (!data.startsWith("P6") || fields[2] != 255 || data.size() - at < bytes)
-        return std::nullopt;
-    raster.rgb.assign(data.begin() + at, data.begin() + at + bytes);
+    raster.width = image.width();
+    raster.height = image.height();
+    raster.rgb.resize(static_cast<std::size_t>(raster.width) * raster.height * 3);
+    for (int row = 0; row < raster.height; ++row)
+        std::memcpy(&raster.rgb[static_cast<std::size_t>(row) * raster.width * 3], image.constScanLine(row),
+                    static_cast<std::size_t>(raster.width) * 3);
     return raster;
 }
 

@@ -26,6 +26,15 @@ struct Raster {
 // The first page at `dpi`, its top-left width × height pixels only.
 std::optional<Raster> RasterisePage(const std::string& pdf, int dpi, int width, int height);
 
+// Poppler's two ways of drawing a page: its own rasteriser (pdftoppm) and
+// cairo's (pdftocairo), which smooths the edges of what it draws.
+enum class Renderer { Splash, Cairo };
+
+// The first page at `dpi` as `renderer` draws it, the width × height pixels
+// from (x, y) only.
+std::optional<Raster> RasteriseArea(const std::string& pdf, Renderer renderer, int dpi, int x, int y, int width,
+                                    int height);
+
 // pdfinfo's "Pages:" and "Page size:" lines; nothing when it cannot read the file.
 std::optional<int> PageCount(const std::string& pdf);
 std::string PageSizeLine(const std::string& pdf);
