@@ -49,16 +49,9 @@ for object in "${objects[@]}"; do
     [[ -f $object ]] || { echo "check-layer-links: no object $object (build first)" >&2; exit 2; }
 done
 
-declare -A level
-lines=()
-while read -r line; do
-    line=${line%%#*}
-    [[ -z ${line// } ]] && continue
-    lines+=("$line")
-    for folder in $line; do
-        level[$folder]=${#lines[@]}
-    done
-done <"$order"
+# shellcheck source=layer-order.sh
+. "$(dirname "${BASH_SOURCE[0]}")/layer-order.sh"
+read_layer_order "$order"
 
 faults=0
 fault() {
@@ -149,8 +142,8 @@ report() { # report FOLDER LOG MEMBERS-OF-THE-LINK... (object indices); prints t
 }
 
 linked=0 known=()
-for ((n = 1; n <= ${#lines[@]}; n++)); do
-    for folder in ${lines[n - 1]}; do
+for ((n = 1; n <= ${#layer_lines[@]}; n++)); do
+    for folder in ${layer_lines[n - 1]}; do
         members=() inputs=() own=0 extra=()
         declare -A seen_library=()
         for i in "${!objects[@]}"; do

@@ -19,16 +19,9 @@ order="$root/platform/layers.txt"
 public="$root/include"
 [[ -f $order ]] || { echo "check-layers: no $order" >&2; exit 2; }
 
-declare -A level
-n=0
-while read -r line; do
-    line=${line%%#*}
-    [[ -z ${line// } ]] && continue
-    n=$((n + 1))
-    for folder in $line; do
-        level[$folder]=$n
-    done
-done <"$order"
+# shellcheck source=layer-order.sh
+. "$(dirname "${BASH_SOURCE[0]}")/layer-order.sh"
+read_layer_order "$order"
 
 faults=0
 fault() {
