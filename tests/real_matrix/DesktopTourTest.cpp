@@ -26,6 +26,8 @@
 #include "tests/real_printing/DialogInput.h"
 #include "tests/real_toolbar/ToolbarFixture.h"
 #include "tests/support/InputSync.h"
+#include "tests/support/ManagerSync.h"
+#include "tests/support/ModalWatch.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Scratch.h"
 
@@ -118,18 +120,34 @@ protected:
         const QRect before = dialog.geometry();
 
         ASSERT_TRUE(Xdotool({QStringLiteral("windowminimize"), QString::number(id)}));
+        // Looked at once the manager has acted on the request: before, the
+        // dialog is there only because the minimise is still to come, and it
+        // would come while the next step types into the dialog.
+        ASSERT_TRUE(ManagerSynced());
         // Taken by the manager or not, it is back (and so is its owner).
         EXPECT_TRUE(WaitUntil([&] { return !Iconic(id) && !Iconic(owner->winId()) && dialog.isVisible(); }))
             << "minimised: " << WindowProperty(id, "WM_STATE").toStdString();
         QProcess::execute(QStringLiteral("wmctrl"),
                           {QStringLiteral("-i"), QStringLiteral("-r"), QString::number(id), QStringLiteral("-b"),
                            QStringLiteral("add,maximized_vert,maximized_horz")});
+        ASSERT_TRUE(ManagerSynced());
         EXPECT_TRUE(WaitUntil([&] {
             return Synced() && !WindowProperty(id, "_NET_WM_STATE").contains("MAXIMIZED") &&
                    dialog.size() == before.size();
         })) << "maximised: "
             << WindowProperty(id, "_NET_WM_STATE").toStdString();
-        EXPECT_TRUE(WaitUntil([&] { return dialog.isActiveWindow(); }));
+        // Active once the manager has also done what the dialog asked in
+        // coming back: until then Qt may still count it active from before.
+        EXPECT_TRUE(WaitUntil([&] { return ManagerSynced() && dialog.isActiveWindow(); }));
+    }
+
+    // Once a dialog has closed, the keyboard is the frame's again when the
+    // window manager has given it back: keys sent before then go nowhere.
+    ::testing::AssertionResult KeyboardBackToFrame()
+    {
+        if (WaitUntil([this] { return ManagerSynced() && Window()->isActiveWindow(); }))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the frame did not get the keyboard back; shown: " << ShownWindows();
     }
 };
 
@@ -214,6 +232,7 @@ TEST_F(DesktopTour, StartMenusToolbarSavePreviewAndDialogs)
         ASSERT_TRUE(Key(QStringLiteral("ctrl+s")));
         ASSERT_TRUE(WaitUntil([&steps] { return steps.Done(); }, 15000));
     }
+    ASSERT_TRUE(KeyboardBackToFrame());
     QFile bmp(QString::fromStdString(saved + ".bmp"));
     ASSERT_TRUE(WaitUntil([&] { return bmp.exists() && bmp.size() > 54; }));
     ASSERT_TRUE(bmp.open(QIODevice::ReadOnly));
@@ -243,6 +262,7 @@ TEST_F(DesktopTour, StartMenusToolbarSavePreviewAndDialogs)
         ASSERT_TRUE(real_printing::ChooseMenuItem(window, QStringLiteral("&File"), ID_FILE_PRINT_SETUP));
         ASSERT_TRUE(WaitUntil([&steps] { return steps.Done(); }, 15000));
     }
+    ASSERT_TRUE(KeyboardBackToFrame());
     {
         real_files::ModalSteps steps({[&](QWidget& print) {
             ExpectFixedDialog(print);
@@ -252,6 +272,7 @@ TEST_F(DesktopTour, StartMenusToolbarSavePreviewAndDialogs)
         ASSERT_TRUE(Key(QStringLiteral("ctrl+p")));
         ASSERT_TRUE(WaitUntil([&steps] { return steps.Done(); }, 15000));
     }
+    ASSERT_TRUE(KeyboardBackToFrame());
 
     // The About box.
     {
