@@ -15,10 +15,13 @@ std::vector<ImageBand> BandsOf(int width, int height, std::size_t bandBytes)
     const int shown = static_cast<int>(std::clamp<std::size_t>(bandBytes / rowBytes, 1,
                                                                static_cast<std::size_t>(height)));
     const int overlap = std::min(kBandOverlapRows, shown);
-    for (int first = 0; first < height; first += shown) {
-        const int end = std::min(height, first + shown);
+    // Counted in 64 bits: for a picture more than half as tall as an int
+    // counts, the row after the last band would not fit in an int.
+    for (long long first = 0; first < height; first += shown) {
+        const long long end = std::min<long long>(height, first + shown);
         // Rows more, under the next band, for all but the last.
-        bands.push_back({first, std::min(height, end + overlap) - first});
+        bands.push_back({static_cast<int>(first),
+                         static_cast<int>(std::min<long long>(height, end + overlap) - first)});
     }
     return bands;
 }

@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <algorithm>
 #include <cstdint>
+#include <limits>
+#include <vector>
 
 #include "platform/gdi/Stretch.h"
 #include "platform/print/ImageBands.h"
@@ -90,6 +93,40 @@ TEST(ShrunkBands, HoldTheRowsOfThePictureShrunkWhole)
                 for (int x = 0; x < s.kept.width(); ++x)
                     differing += image.pixel(x, y) != whole.pixel(x, band.first + y) ? 1 : 0;
             EXPECT_EQ(differing, 0) << "band " << i << " from row " << band.first;
+        }
+    }
+}
+
+// Each band shows the rows up to the next band's first, and holds the rows
+// it shares with it beside: for a picture of a few rows, for rows wider than
+// a band's bytes, and for a picture so tall that its last band's end lies
+// near the largest row number.
+TEST(BandsOf, ShowEveryRowOnceAndShareTheOverlapWithTheNext)
+{
+    struct SizeCase {
+        const char* name;
+        int width, height;
+    };
+    const SizeCase cases[] = {
+        {"one_row", 640, 1},
+        {"a_window", 1920, 1081},
+        {"rows_wider_than_a_band", std::numeric_limits<int>::max(), 3},
+        {"the_tallest_picture", 1, std::numeric_limits<int>::max()},
+    };
+    for (const SizeCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<ImageBand> bands = BandsOf(c.width, c.height);
+        ASSERT_FALSE(bands.empty());
+        ASSERT_LE(bands.size(), static_cast<std::size_t>(c.height));
+        EXPECT_EQ(bands.front().first, 0);
+        EXPECT_EQ(static_cast<long long>(bands.back().first) + bands.back().rows, c.height);
+        // The rows each band shows, the last one's perhaps fewer.
+        const long long shown = bands.size() > 1 ? bands[1].first : c.height;
+        const long long overlap = std::min<long long>(platform::print::kBandOverlapRows, shown);
+        for (std::size_t i = 0; i + 1 < bands.size(); ++i) {
+            const long long first = bands[i].first;
+            ASSERT_EQ(bands[i + 1].first - first, shown) << "band " << i;
+            ASSERT_EQ(first + bands[i].rows, std::min<long long>(c.height, first + shown + overlap)) << "band " << i;
         }
     }
 }
