@@ -2,13 +2,18 @@
 
 #include <QString>
 #include <QStringList>
+#include <algorithm>
 
 #include "tests/support/RealInput.h"
 
 namespace burst {
 namespace {
 
-QStringList At(Point point) { return {QString::number(point.x), QString::number(point.y)}; }
+// A point off the screen's left or top edge (a window partly off the screen)
+// is where the pointer stops, at the edge, as the server stops it on the
+// right and bottom; xdotool would read a negative number as an option and
+// skip the move.
+QStringList At(Point point) { return {QString::number(std::max(point.x, 0)), QString::number(std::max(point.y, 0))}; }
 
 QString Seconds(int milliseconds) { return QString::number(milliseconds / 1000.0, 'f', 3); }
 
