@@ -25,13 +25,14 @@ namespace platform::print {
 constexpr std::size_t kBandBytes = std::size_t{2} << 20;
 
 // Rows [first, first + rows) of a picture. Every band but the last holds
-// kBandOverlapRows more than it shows, the first rows of the next band, which
-// is drawn over them. A viewer smooths the edges of each image it draws, and
-// where an edge falls inside one of its pixels it blends the image with what
-// lies below: the band's own rows there, not the white page, so no light seam
-// shows between bands, as long as the rows below fill that pixel of the
-// viewer. Drawn by poppler's cairo renderer, eight rows kept the seams out
-// down to 48 dpi (a twelfth of the printer's resolution), four did not.
+// kBandOverlapRows more than it shows (as many as it shows, where that is
+// fewer), the first rows of the next band, which is drawn over them. A viewer
+// smooths the edges of each image it draws, and where an edge falls inside one
+// of its pixels it blends the image with what lies below: the band's own rows
+// there, not the white page, so no light seam shows between bands, as long as
+// the rows below fill that pixel of the viewer. Drawn by poppler's cairo
+// renderer, eight rows kept the seams out down to 48 dpi (a twelfth of the
+// printer's resolution), four did not.
 constexpr int kBandOverlapRows = 8;
 
 struct ImageBand {
