@@ -1,10 +1,13 @@
 #include "platform/print/PrintDialog.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
 #include <QDialogButtonBox>
 #include <QFileSystemModel>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -99,6 +102,36 @@ void CompleteByNamesOnly(QPrintDialog& dialog, platform::dialog::NameOnlyIconPro
         listing->setIconProvider(&icons);
 }
 
+// The file field's completion list comes up over the field whenever names
+// in the folder typed begin with what was typed, and takes the keys while it
+// is up: Return there would only close it, and the print would wait for a
+// second Return. With no entry picked from it, Return prints what the field
+// says; an entry picked with the arrows is still taken into the field.
+class ReturnPastCompletionList : public QObject {
+public:
+    ReturnPastCompletionList(QAbstractItemView& list, QPushButton& print) : QObject(&list), list_(list), print_(&print)
+    {
+        list.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress || !print_ || list_.currentIndex().isValid())
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        list_.hide();
+        print_->click();
+        return true;
+    }
+
+private:
+    QAbstractItemView& list_;
+    QPointer<QPushButton> print_;
+};
+
 // Return prints, wherever in the dialog the focus is: Print is the default
 // button, and no other button becomes the default by taking the focus
 // (Properties would open on Return otherwise).
@@ -108,8 +141,12 @@ void PrintOnReturn(QPrintDialog& dialog)
     QPushButton* print = answers ? answers->button(QDialogButtonBox::Ok) : nullptr;
     for (QPushButton* button : dialog.findChildren<QPushButton*>())
         button->setAutoDefault(false);
-    if (print)
-        print->setDefault(true);
+    if (!print)
+        return;
+    print->setDefault(true);
+    auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (QCompleter* completer = file ? file->completer() : nullptr)
+        new ReturnPastCompletionList(*completer->popup(), *print);
 }
 
 }  // namespace

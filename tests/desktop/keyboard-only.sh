@@ -35,6 +35,10 @@ wait_for frame_active || fail "the frame never became the active window"
 # Print: the PDF-file printer (the only one: no print server here), its
 # output file typed into the field its label's letter (Alt+F) goes to.
 pdf=$scratch/by-keys.pdf
+# A name in that folder that begins with the one typed brings the field's
+# completion list up over it; Return must print all the same, and leave the
+# other file as it was.
+printf 'kept\n' >"$scratch/by-keys.pdf.earlier"
 key ctrl+p
 wait_for dialog_active '^Print$' || fail "Ctrl+P opened no Print dialog with the keyboard"
 key alt+f ctrl+a
@@ -43,6 +47,7 @@ key Return
 wait_for not shown '^Print$' || fail "Return left the Print dialog open"
 pages() { [[ -s $pdf ]] && pdfinfo "$pdf" 2>/dev/null | grep -q '^Pages: *1$'; }
 wait_for pages || fail "no one-page PDF at $pdf: $(pdfinfo "$pdf" 2>&1 | head -n 3)"
+[[ $(cat "$scratch/by-keys.pdf.earlier") == kept ]] || fail "printing changed by-keys.pdf.earlier"
 
 # Save: the name typed over the one offered; a prompt to create the file is
 # answered Yes by Return.
