@@ -4,13 +4,16 @@
 
 #include "platform/gdi/BitmapRecord.h"
 #include "platform/gdi/DeviceContext.h"
+#include "platform/gdi/DeviceImage.h"
 #include "platform/gdi/DibPixels.h"
 #include "platform/gdi/GdiApi.h"
 #include "platform/gdi/LargeRowLoop.h"
 #include "platform/gdi/PaletteDisplay.h"
 #include "platform/gdi/RowBands.h"
+#include "platform/gdi/SectionPages.h"
 #include "platform/gdi/Stretch.h"
 #include "platform/seams/CallTrace.h"
+#include "platform/window/FramePages.h"
 
 using platform::gdi::FindObjectOf;
 using platform::gdi::ObjectType;
@@ -136,7 +139,7 @@ int GetDIBits(HDC hDC, HBITMAP hbm, UINT start, UINT cLines, LPVOID bits, LPBITM
             const std::uint8_t* in = from.IndexRow(row);
             auto* pixel = reinterpret_cast<std::uint32_t*>(out + (s - start) * rowBytes);
             for (int x = 0; x < width; ++x)
-                pixel[x] = colours[in[x]];
+                pixel[x] = colours[in[x]] | platform::gdi::kDeviceFourthByte;
         }
         return static_cast<int>(lines - start);
     }
@@ -144,19 +147,28 @@ int GetDIBits(HDC hDC, HBITMAP hbm, UINT start, UINT cLines, LPVOID bits, LPBITM
     const auto sourceRow = [&](long long s) { return from.Row(static_cast<int>(bottomUp ? from.height - 1 - s : s)); };
     const auto line = [&](long long s) { return reinterpret_cast<std::uint32_t*>(out + (s - start) * rowBytes); };
     const int count = static_cast<int>(lines - start);
-    const std::size_t touched = static_cast<std::size_t>(count) * static_cast<std::size_t>(rowBytes) * 2;
-    const platform::gdi::LargeRowLoop running(touched);
     // A device's rows run bottom row first with nothing between them, as a
     // bottom-up DIB's do: then a band of scan lines is one run of pixels.
     const bool oneRun = width == header.biWidth && (bottomUp ? -from.stride : from.stride) == rowBytes;
-    platform::gdi::ForEachRowBand(count, touched, [&](int first, int end) {
+    // The whole of a window's frame into the whole of a section: the section
+    // maps the frame's pages, which hold exactly these bytes, instead of
+    // copying them.
+    const std::size_t bytes = static_cast<std::size_t>(count) * static_cast<std::size_t>(rowBytes);
+    if (oneRun && bottomUp && start == 0 && count == from.height &&
+        from.fourthByte == platform::gdi::kDeviceFourthByte &&
+        platform::gdi::ViewFrameInSection(bits, bytes, platform::FramePages::StartingAt(sourceRow(0))))
+        return count;
+    const platform::gdi::LargeRowLoop running(bytes * 2);
+    // Every pixel keeps the device's opaque fourth byte, so that a copy and
+    // a mapped frame hold the same bytes.
+    platform::gdi::ForEachRowBand(count, bytes * 2, [&](int first, int end) {
         if (oneRun) {
             platform::gdi::CopyRow(line(start + first), sourceRow(start + first), width * (end - first),
-                                   from.fourthByte, 0);
+                                   from.fourthByte, platform::gdi::kDeviceFourthByte);
             return;
         }
         for (long long s = start + first; s < start + end; ++s)
-            platform::gdi::CopyRow(line(s), sourceRow(s), width, from.fourthByte, 0);
+            platform::gdi::CopyRow(line(s), sourceRow(s), width, from.fourthByte, platform::gdi::kDeviceFourthByte);
     });
     return count;
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "platform/gdi/SectionPages.h"
 #include "platform/gdi/SpareBlocks.h"
 
 namespace platform::gdi {
@@ -10,15 +11,17 @@ namespace platform::gdi {
 PixelMemory PixelMemory::Allocate(std::size_t bytes)
 {
     PixelMemory memory;
-    memory.data_ = TakeZeroedBlock(bytes);
-    if (!memory.data_)
-        memory.data_ = std::calloc(bytes ? bytes : 1, 1);
+    memory.paged_ = bytes >= kSmallestPagedSection;
+    if (!memory.paged_)
+        DropKeptBlocksOtherThan(bytes);
+    memory.data_ = memory.paged_ ? TakeSectionPages(bytes) : std::calloc(bytes ? bytes : 1, 1);
     memory.size_ = memory.data_ ? bytes : 0;
     return memory;
 }
 
 PixelMemory::PixelMemory(PixelMemory&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0))
+    : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)),
+      paged_(std::exchange(other.paged_, false))
 {
 }
 
@@ -28,14 +31,21 @@ PixelMemory& PixelMemory::operator=(PixelMemory&& other) noexcept
         Free();
         data_ = std::exchange(other.data_, nullptr);
         size_ = std::exchange(other.size_, 0);
+        paged_ = std::exchange(other.paged_, false);
     }
     return *this;
 }
 
 PixelMemory::~PixelMemory() { Free(); }
 
-// A large block goes to the kept ones, to be zeroed there for the next
-// section of its size; a small one straight back to the allocator.
-void PixelMemory::Free() { KeepFreedBlock(std::exchange(data_, nullptr), std::exchange(size_, 0)); }
+void PixelMemory::Free()
+{
+    void* data = std::exchange(data_, nullptr);
+    const std::size_t size = std::exchange(size_, 0);
+    if (std::exchange(paged_, false))
+        ReleaseSectionPages(data, size);
+    else
+        std::free(data);
+}
 
 }  // namespace platform::gdi

@@ -1,4 +1,5 @@
 // Pixel memory of a DIB section: zeroed bytes the section owns, freed with it.
+// A large section's are whole pages of its own (platform/gdi/SectionPages.h).
 #pragma once
 
 #include <cstddef>
@@ -26,6 +27,7 @@ private:
 
     void* data_ = nullptr;
     std::size_t size_ = 0;
+    bool paged_ = false;
 };
 
 }  // namespace platform::gdi

@@ -14,7 +14,9 @@ struct PixelRows {
     int width = 0;
     int height = 0;
     // What every pixel's fourth byte holds in this storage: 0xFF000000 for
-    // device pixels (an opaque true-colour image), 0 for DIB pixels.
+    // device pixels (an opaque true-colour image); 0 for DIB pixels, where
+    // it carries nothing and is written as 0 (a capture, which writes 0xFF,
+    // aside).
     std::uint32_t fourthByte = 0;
     int bitsPerPixel = 32;  // 32, or 8 for indices
 

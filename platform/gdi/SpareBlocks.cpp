@@ -6,12 +6,12 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <cstdlib>
 #include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
 
+#include "platform/core/WholePages.h"
 #include "platform/gdi/LargeRowLoop.h"
 #include "platform/gdi/RowBands.h"
 
@@ -21,8 +21,8 @@ namespace {
 
 constexpr std::size_t kMostKeptBlocks = 2;
 
-// Blocks smaller than this are not worth keeping: they come and go through
-// the allocator's own free lists.
+// Blocks smaller than this are not worth keeping: fresh pages cost less
+// than clearing old ones.
 constexpr std::size_t kSmallestKeptBlock = 1u << 20;
 
 // The scrubber clears a block a slice at a time, and between slices looks
@@ -94,16 +94,18 @@ public:
         return data;
     }
 
-    void Keep(void* data, std::size_t bytes)
+    void Keep(void* data, std::size_t bytes, bool zeroed)
     {
         std::unique_lock<std::mutex> lock(mutex_);
         DropOtherSizes(bytes);
         if (closed_ || blocks_.size() >= kMostKeptBlocks) {
             lock.unlock();
-            std::free(data);
+            core::UnmapPages(data, bytes);
             return;
         }
-        blocks_.push_back(Block{data, bytes, false});
+        blocks_.push_back(Block{data, bytes, zeroed});
+        if (zeroed)
+            return;
         if (!inForkedChild_ && !scrubberRunning_) {
             // The one before ended when it had nothing left to do.
             if (scrubber_.joinable())
@@ -112,6 +114,12 @@ public:
             scrubber_ = std::thread([this] { Scrub(); });
         }
         work_.notify_one();
+    }
+
+    void DropAllBut(std::size_t bytes)
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        DropOtherSizes(bytes);
     }
 
     KeptBlocks Counts()
@@ -188,7 +196,7 @@ private:
             if (block->data == scrubbing_)
                 droppedWhileScrubbed_.store(true);
             else
-                std::free(block->data);
+                core::UnmapPages(block->data, block->size);
             block = blocks_.erase(block);
         }
     }
@@ -216,7 +224,7 @@ private:
             scrubbing_ = nullptr;
             if (droppedWhileScrubbed_.load()) {
                 droppedWhileScrubbed_.store(false);
-                std::free(data);
+                core::UnmapPages(data, size);
                 continue;
             }
             const auto done = std::find_if(blocks_.begin(), blocks_.end(),
@@ -248,19 +256,25 @@ private:
 
 }  // namespace
 
-// A request of any size other than the kept one, small ones too, sends the
-// kept blocks back: a small window makes only small sections.
 void* TakeZeroedBlock(std::size_t bytes) { return SpareBlockPool::Instance().Take(bytes); }
+
+void DropKeptBlocksOtherThan(std::size_t bytes) { SpareBlockPool::Instance().DropAllBut(bytes); }
 
 void KeepFreedBlock(void* data, std::size_t bytes)
 {
     if (!data)
         return;
     if (bytes < kSmallestKeptBlock) {
-        std::free(data);
+        core::UnmapPages(data, bytes);
         return;
     }
-    SpareBlockPool::Instance().Keep(data, bytes);
+    SpareBlockPool::Instance().Keep(data, bytes, false);
+}
+
+void KeepZeroBlock(void* data, std::size_t bytes)
+{
+    if (data)
+        SpareBlockPool::Instance().Keep(data, bytes, true);
 }
 
 KeptBlocks KeptBlockCounts() { return SpareBlockPool::Instance().Counts(); }

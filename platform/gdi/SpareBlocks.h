@@ -24,15 +24,26 @@
 
 namespace platform::gdi {
 
+// The blocks are whole pages of their own (platform/core/WholePages.h).
+
 // A zeroed block of exactly `bytes` from the kept ones, to be given back with
 // KeepFreedBlock; null when none can be had at once, and then the caller
-// allocates a fresh one. Kept blocks of other sizes are freed.
+// maps fresh pages. Kept blocks of other sizes are freed.
 void* TakeZeroedBlock(std::size_t bytes);
 
-// Takes a block from std::malloc or std::calloc whose section has ended: it
-// is kept and zeroed off the caller's thread, or freed when it cannot be kept
-// or is too small to be worth keeping.
+// Frees the kept blocks unless they are of `bytes`: a section of that size
+// is being made from other memory, and a small window makes only small
+// sections.
+void DropKeptBlocksOtherThan(std::size_t bytes);
+
+// Takes a block from core::MapZeroPages whose section has ended: it is kept
+// and zeroed off the caller's thread, or unmapped when it cannot be kept or
+// is too small to be worth keeping.
 void KeepFreedBlock(void* data, std::size_t bytes);
+
+// Takes a block whose pages were just replaced by fresh zero ones: kept as
+// it is, with nothing to clear, or unmapped when it cannot be kept.
+void KeepZeroBlock(void* data, std::size_t bytes);
 
 // Blocks kept now, and how many of them are zeroed (for the layer's tests).
 struct KeptBlocks {

@@ -11,7 +11,7 @@ int SurfacePixels::BitsPerPixel() const { return surface_ && surface_->IsIndexed
 
 PixelRows SurfacePixels::ForReading() { return surface_ ? RowsForReading(surface_->Image()) : PixelRows{}; }
 
-PixelRows SurfacePixels::ForWriting() { return surface_ ? RowsForWriting(surface_->Image()) : PixelRows{}; }
+PixelRows SurfacePixels::ForWriting() { return surface_ ? RowsForWriting(surface_->ImageForWriting()) : PixelRows{}; }
 
 const QImage* SurfacePixels::SharedImage()
 {
@@ -23,7 +23,7 @@ bool SurfacePixels::AdoptSharedImage(const QImage& image)
     if (!surface_ || image.size() != surface_->Image().size() || !IsDeviceFormat(image) ||
         image.format() != surface_->Image().format())
         return false;
-    surface_->Image() = image;
+    surface_->Adopt(image);
     return true;
 }
 

@@ -85,6 +85,10 @@ BOOL wglMakeCurrent(HDC hdc, HGLRC hrc)
         return TRUE;
     }
     HWND hwnd = DrawableWindow(hdc);
+    // The frame a swap left waiting in the window's back buffer goes to the
+    // surface before anything can draw over it.
+    if (hwnd)
+        hwnd->surface.TakeWaitingFrame();
     if (!hwnd || !platform::gl::IsLiveContext(hrc) || !hrc->context->MakeCurrent()) {
         ReleaseCurrent();
         return FALSE;
@@ -120,7 +124,7 @@ BOOL SwapBuffers(HDC hdc)
         if (hwnd->surface.IsIndexed())
             buffer->CopyIndicesInto(hwnd->surface, platform::gdi::ColourIndexTableOf(*hdc));
         else
-            buffer->CopyInto(hwnd->surface);
+            buffer->Present(hwnd->surface);
     }
     platform::SurfaceChanged(hwnd);
     return TRUE;

@@ -27,6 +27,10 @@ WindowBackBuffer::WindowBackBuffer(std::shared_ptr<EglContext> context, bool wit
 
 WindowBackBuffer::~WindowBackBuffer()
 {
+    // A buffer ends with its window or when another context takes the
+    // window over, and that binding has read the waiting frame in first.
+    if (waitingIn_)
+        waitingIn_->ForgetWaitingFrame(*this);
     // The names live in the context that made them, which may not be the
     // current one now.
     ScopedCurrentContext current(*context_);
@@ -85,7 +89,26 @@ void WindowBackBuffer::CopyInto(WindowSurface& surface) const
     surface.Resize(width_, height_);
     if (surface.IsEmpty())
         return;
-    ReadInto(surface.Image());
+    ReadInto(surface.ImageForNewFrame());
+}
+
+void WindowBackBuffer::Present(WindowSurface& surface)
+{
+    surface.TakeWaitingFrame();
+    if (surface.NewFrameMoves() && storageOk_) {
+        waitingIn_ = &surface;
+        surface.WaitForFrame(*this);
+        return;
+    }
+    CopyInto(surface);
+}
+
+void WindowBackBuffer::DeliverFrame(WindowSurface& surface)
+{
+    waitingIn_ = nullptr;
+    ScopedCurrentContext current(*context_);
+    if (current.Ok())
+        CopyInto(surface);
 }
 
 void WindowBackBuffer::CopyIndicesInto(WindowSurface& surface, const palette::ColourIndexTable& table)
@@ -98,7 +121,7 @@ void WindowBackBuffer::CopyIndicesInto(WindowSurface& surface, const palette::Co
     if (frame_.isNull())
         return;
     ReadInto(frame_);
-    QImage& indices = surface.Image();
+    QImage& indices = surface.ImageForNewFrame();
     for (int y = 0; y < height_; ++y)
         table.MapRow(reinterpret_cast<const std::uint32_t*>(frame_.constScanLine(y)), indices.scanLine(y), width_);
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "platform/core/Types.h"
+#include "platform/window/FrameSource.h"
 #include "platform/window/WindowAttachment.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ class Framebuffer;
 class Renderbuffer;
 class Texture;
 
-class WindowBackBuffer final : public WindowAttachment {
+class WindowBackBuffer final : public WindowAttachment, public FrameSource {
 public:
     // Made with `context` current.
     WindowBackBuffer(std::shared_ptr<EglContext> context, bool withDepth);
@@ -55,6 +56,16 @@ public:
     // the index `table` gives its colour.
     void CopyIndicesInto(WindowSurface& surface, const palette::ColourIndexTable& table);
 
+    // The finished frame of a swap: into a true-colour surface now, or,
+    // while something else holds the pixels the surface shows, left here
+    // until the surface is next used (platform/window/FrameSource.h). The
+    // frame waits in this buffer's framebuffer, so the caller is to read a
+    // waiting frame in before it draws into the buffer again (a binding of
+    // the buffer does).
+    void Present(WindowSurface& surface);
+    // Reads a frame left waiting into `surface`, with any context current.
+    void DeliverFrame(WindowSurface& surface) override;
+
     // The framebuffer object's name, as glGetIntegerv reports the binding.
     unsigned FramebufferName() const;
 
@@ -74,7 +85,8 @@ private:
     // False when the driver refused storage of the allocated size (a side
     // beyond its largest renderbuffer): the buffer then holds no frame.
     bool storageOk_ = true;
-    QImage frame_;  // the colours of a frame on its way to a surface of indices
+    QImage frame_;                        // the colours of a frame on its way to a surface of indices
+    WindowSurface* waitingIn_ = nullptr;  // the surface this buffer's frame waits for
 };
 
 // The back buffer a window holds, or null.

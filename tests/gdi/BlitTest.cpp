@@ -41,7 +41,7 @@ std::vector<std::uint32_t> CopyOut(SurfaceWindow& window, RECT from, int width, 
     return CopyInto(window, from, width, height, {0, 0, width, height});
 }
 
-TEST(StretchBlt, OneToOneCopyKeepsEveryPixelBottomRowFirstWithFourthByteZero)
+TEST(StretchBlt, OneToOneCopyKeepsEveryPixelBottomRowFirstAndOpaque)
 {
     SurfaceWindow window(5, 3);
     window.FillWithCoordinates();
@@ -69,7 +69,7 @@ struct StretchCase {
 // does: AND of their colour bits.
 std::uint32_t Combined(int x, int y, int columns, int rows)
 {
-    std::uint32_t value = 0x00FFFFFFu;
+    std::uint32_t value = 0xFFFFFFFFu;
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < columns; ++c)
             value &= DibValue(SurfaceWindow::CoordinateColour(x + c, y + r));
@@ -122,7 +122,7 @@ TEST(StretchBlt, CopiesOnlyThePixelsBothSidesHave)
                 ASSERT_EQ(DibPixel(pixels.data(), c.width, c.height, x, y),
                           copied ? DibValue(SurfaceWindow::CoordinateColour(c.from.left + x / c.scale,
                                                                             c.from.top + y / c.scale))
-                                 : 0u)
+                                 : DibValue(qRgb(0, 0, 0)))
                     << c.what << " at " << x << "," << y;
             }
     }
@@ -138,7 +138,7 @@ TEST(StretchBlt, ACopySharedWithTheSurfaceKeepsItsPictureWhenTheSurfaceChanges)
     HGDIOBJ previous = SelectObject(memory, bitmap);
     ASSERT_TRUE(StretchBlt(memory, 0, 0, 4, 4, screen, 0, 0, 4, 4, SRCCOPY));
 
-    window.hwnd.surface.Image().fill(Qt::black);  // the next frame arrives
+    window.hwnd.surface.ImageForWriting().fill(Qt::black);  // the next frame arrives
     SelectObject(memory, previous);
     std::vector<std::uint32_t> pixels(16);
     BITMAPINFO info = DibHeader(4, 4);

@@ -124,7 +124,7 @@ TEST(CreateDIBSection, AForkedChildCapturesAWholeWindow)
             image.Capture(&dc, {0, 0, kWidth, kHeight});
             const auto* first = static_cast<const std::uint32_t*>(image.m_pBits);
             // The bottom row comes first: pixel (0, kHeight - 1).
-            return first[0] == (quelmar_test::SurfaceWindow::CoordinateColour(0, kHeight - 1) & 0x00FFFFFFu)
+            return first[0] == quelmar_test::DibValue(quelmar_test::SurfaceWindow::CoordinateColour(0, kHeight - 1))
                        ? ""
                        : "the first pixel is not the bottom row's first";
         },

@@ -14,6 +14,7 @@
 namespace {
 
 using quelmar_test::DibPixel;
+using quelmar_test::DibValue;
 using quelmar_test::SurfaceWindow;
 using quelmar_test::UprightScanLine;
 using quelmar_test::UprightShown;
@@ -104,7 +105,7 @@ TEST(PaletteDisplay, AnIndexedSurfaceIsShownInTheColoursTheSystemPaletteHoldsNow
     SurfaceWindow window(3, 2);
     window.hwnd.surface.SetIndexed(true);
     EXPECT_EQ(UprightShown(window.hwnd.surface).pixel(2, 1), qRgb(255, 255, 255)) << "a fresh surface shows white";
-    window.hwnd.surface.Image().fill(91u);
+    window.hwnd.surface.ImageForWriting().fill(91u);
     EXPECT_EQ(UprightShown(window.hwnd.surface).pixel(1, 1), qRgb(109, 109, 85));
 
     PaletteWindow grey(GreyEntries());
@@ -164,7 +165,7 @@ TEST_P(IndexReadBackTest, CompatibleBitmapsHoldIndicesThatReadBackThroughTheSele
     ASSERT_EQ(::GetDIBits(dc, bitmap, 0, 16, pixels.data(), &info, DIB_RGB_COLORS), 16);
     const int x = c.index % 16;
     const int y = c.index / 16;
-    EXPECT_EQ(DibPixel(pixels.data(), 16, 16, x, y), c.expected);
+    EXPECT_EQ(DibPixel(pixels.data(), 16, 16, x, y), DibValue(c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, IndexReadBackTest,

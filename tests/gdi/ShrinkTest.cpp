@@ -142,7 +142,8 @@ std::vector<std::uint32_t> Shrunk(Call call, const Picture& source, int width, i
     ReleaseDC(&window.hwnd, screen);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < columns; ++x)
-            shown[static_cast<std::size_t>(y * columns + x)] = DibPixel(dib.data(), columns, height, x, y);
+            shown[static_cast<std::size_t>(y * columns + x)] = DibPixel(dib.data(), columns, height, x, y) &
+                                                               0x00FFFFFFu;
     return shown;
 }
 

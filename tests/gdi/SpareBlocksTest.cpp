@@ -6,15 +6,16 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <thread>
 
+#include "platform/core/WholePages.h"
 #include "platform/gdi/SpareBlocks.h"
 #include "tests/support/ChildProcess.h"
 
 namespace {
 
+using platform::core::MapZeroPages;
 using platform::gdi::KeepFreedBlock;
 using platform::gdi::KeptBlockCounts;
 using platform::gdi::TakeZeroedBlock;
@@ -31,7 +32,7 @@ bool AllZero(const void* data, std::size_t size)
 void* SectionBlock(std::size_t bytes)
 {
     void* block = TakeZeroedBlock(bytes);
-    return block ? block : std::calloc(bytes, 1);
+    return block ? block : MapZeroPages(bytes);
 }
 
 // Waits, for at most a few seconds, until every kept block is zeroed.
@@ -66,7 +67,7 @@ TEST(SpareBlocks, EveryBlockHandedOutIsZeroWhateverTheScrubberHasDone)
 
 TEST(SpareBlocks, AnotherSizeSendsTheKeptBlocksBack)
 {
-    KeepFreedBlock(std::calloc(kWindowBytes, 1), kWindowBytes);
+    KeepFreedBlock(MapZeroPages(kWindowBytes), kWindowBytes);
     ASSERT_GE(KeptBlockCounts().count, 1u);
 
     const std::size_t otherBytes = kWindowBytes * 2;
@@ -76,9 +77,9 @@ TEST(SpareBlocks, AnotherSizeSendsTheKeptBlocksBack)
 
     // A small block is never kept; a small request, as a small window's
     // paint makes, sends a kept large one back too.
-    KeepFreedBlock(std::malloc(4096), 4096);
+    KeepFreedBlock(MapZeroPages(4096), 4096);
     EXPECT_EQ(KeptBlockCounts().count, 0u);
-    KeepFreedBlock(std::calloc(kWindowBytes, 1), kWindowBytes);
+    KeepFreedBlock(MapZeroPages(kWindowBytes), kWindowBytes);
     ASSERT_EQ(KeptBlockCounts().count, 1u);
     EXPECT_EQ(TakeZeroedBlock(4096), nullptr);
     EXPECT_EQ(KeptBlockCounts().count, 0u);
@@ -89,7 +90,7 @@ TEST(SpareBlocks, AnotherSizeSendsTheKeptBlocksBack)
 TEST(SpareBlocks, AForkedChildZeroesWhatItTakes)
 {
     for (int i = 0; i < 2; ++i) {
-        void* block = std::malloc(kWindowBytes);
+        void* block = MapZeroPages(kWindowBytes);
         std::memset(block, 0x5A, kWindowBytes);
         KeepFreedBlock(block, kWindowBytes);
     }

@@ -74,7 +74,7 @@ void Capture2x2(CDibImage& image)
     shown.setPixel(1, 0, qRgb(4, 5, 6));
     shown.setPixel(0, 1, qRgb(7, 8, 9));
     shown.setPixel(1, 1, qRgb(10, 11, 12));
-    window.hwnd.surface.Image() = shown.mirrored();  // the surface runs bottom row first
+    window.hwnd.surface.Adopt(shown.mirrored());  // the surface runs bottom row first
     WindowObject wnd(&window.hwnd);
     CClientDC dc(&wnd);
     ASSERT_TRUE(image.Create(2, 2));
@@ -102,7 +102,7 @@ TEST(BitmapFile, A2x2ImageIsThe70ByteFileInFourWrites)
     EXPECT_EQ(file.writes[3].size(), 16u);
 
     std::vector<unsigned char> expected = Headers(70, 40, 2, 2, 1, 32, 16);
-    const std::vector<unsigned char> pixels = {9, 8, 7, 0, 12, 11, 10, 0, 3, 2, 1, 0, 6, 5, 4, 0};
+    const std::vector<unsigned char> pixels = {9, 8, 7, 255, 12, 11, 10, 255, 3, 2, 1, 255, 6, 5, 4, 255};
     expected.insert(expected.end(), pixels.begin(), pixels.end());
     EXPECT_EQ(file.All(), expected);
 }

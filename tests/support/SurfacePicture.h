@@ -19,7 +19,7 @@ inline QImage UprightShown(const platform::WindowSurface& surface) { return surf
 // Row `y` from the top of the stored pixels, for reading and writing.
 inline uchar* UprightScanLine(platform::WindowSurface& surface, int y)
 {
-    return surface.Image().scanLine(surface.Height() - 1 - y);
+    return surface.ImageForWriting().scanLine(surface.Height() - 1 - y);
 }
 
 }  // namespace quelmar_test

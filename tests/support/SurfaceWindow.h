@@ -48,7 +48,8 @@ inline std::uint32_t DibPixel(const void* bits, int width, int height, int x, in
     return pixels[(height - 1 - yFromTop) * width + x];  // bottom-up rows
 }
 
-inline std::uint32_t DibValue(QRgb colour) { return colour & 0x00FFFFFFu; }
+// A captured pixel: the colour, with the device's opaque fourth byte.
+inline std::uint32_t DibValue(QRgb colour) { return colour | 0xFF000000u; }
 
 // The header of a 32-bit bottom-up DIB (a negative height: top-down).
 inline BITMAPINFO DibHeader(LONG width, LONG height)

@@ -47,8 +47,9 @@ int GetObject(HGDIOBJ h, int c, LPVOID pv);
 // a device of colours and one of indices fails.
 BOOL StretchBlt(HDC hdcDest, int xDest, int yDest, int wDest, int hDest, HDC hdcSrc, int xSrc, int ySrc, int wSrc,
                 int hSrc, DWORD rop);
-// Converts scan lines of a bitmap to a 32-bit DIB (fourth byte 0) in `bits`;
-// returns the scan lines copied. Palette indices take their colours from the
+// Converts scan lines of a bitmap to a 32-bit DIB in `bits`, each pixel's
+// fourth byte 0xFF (opaque, as the device holds it); returns the scan lines
+// copied. Palette indices take their colours from the
 // palette selected into hDC (see platform/gdi/PaletteDisplay.h).
 int GetDIBits(HDC hDC, HBITMAP hbm, UINT start, UINT cLines, LPVOID bits, LPBITMAPINFO lpbmi, UINT usage);
 // Draws DIB pixels stretched onto any device; returns the scan lines copied,
