@@ -7,11 +7,11 @@
 #include <dirent.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <cstring>
 #include <thread>
 #include <vector>
 
+#include "platform/core/WholePages.h"
 #include "platform/gdi/RowBands.h"
 #include "platform/gdi/SpareBlocks.h"
 
@@ -60,7 +60,7 @@ void FreeWindowBlock()
     constexpr std::size_t kWindowBytes = 1920u * 1080u * 4u;
     void* block = platform::gdi::TakeZeroedBlock(kWindowBytes);
     if (!block)
-        block = std::malloc(kWindowBytes);
+        block = platform::core::MapZeroPages(kWindowBytes);
     ASSERT_NE(block, nullptr);
     std::memset(block, 0x5A, kWindowBytes);
     platform::gdi::KeepFreedBlock(block, kWindowBytes);
