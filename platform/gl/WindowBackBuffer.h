@@ -61,7 +61,9 @@ public:
     // until the surface is next used (platform/window/FrameSource.h). The
     // frame waits in this buffer's framebuffer, so the caller is to read a
     // waiting frame in before it draws into the buffer again (a binding of
-    // the buffer does).
+    // the buffer does). A program that drew on after a swap without binding
+    // its context again would draw over the waiting frame; the view lets
+    // its context go right after each swap.
     void Present(WindowSurface& surface);
     // Reads a frame left waiting into `surface`, with any context current.
     void DeliverFrame(WindowSurface& surface) override;
