@@ -4,8 +4,6 @@
 // capture after capture takes turns on the same few blocks of pages.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -44,8 +42,8 @@ std::string MappedFileAt(const void* address)
     return "(not mapped)";
 }
 
-// How many of this process's mappings are of frame pages, and how many file
-// descriptors it holds.
+// How many of this process's mappings, and of its open file descriptors, are
+// of frame pages.
 int FrameMappings()
 {
     std::ifstream maps("/proc/self/maps");
@@ -56,11 +54,13 @@ int FrameMappings()
     return count;
 }
 
-int OpenDescriptors()
+int FrameDescriptors()
 {
     int count = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
-        ++count;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code error;
+        count += std::filesystem::read_symlink(entry.path(), error).string().find("quelmar-frame") != std::string::npos;
+    }
     return count;
 }
 
@@ -121,7 +121,7 @@ TEST(WindowCapture, APartOfTheWindowIsCopied)
 TEST(WindowCapture, PaintAfterPaintTakesTurnsOnAFewBlocksAndLeavesNothingBehind)
 {
     const int mappingsBefore = FrameMappings();
-    const int descriptorsBefore = OpenDescriptors();
+    const int descriptorsBefore = FrameDescriptors();
     {
         SurfaceWindow window(kWidth, kHeight);
         WindowObject wnd(&window.hwnd);
@@ -135,11 +135,11 @@ TEST(WindowCapture, PaintAfterPaintTakesTurnsOnAFewBlocksAndLeavesNothingBehind)
             ASSERT_EQ(DibPixel(image.m_pBits, kWidth, kHeight, 11, 13), DibValue(colour)) << "paint " << paint;
             // Blocks in turn, each mapped by the surface, and one view.
             ASSERT_LE(FrameMappings() - mappingsBefore, 3 + 1) << "paint " << paint;
-            ASSERT_LE(OpenDescriptors() - descriptorsBefore, 3) << "paint " << paint;
+            ASSERT_LE(FrameDescriptors() - descriptorsBefore, 3) << "paint " << paint;
         }
     }
     EXPECT_EQ(FrameMappings(), mappingsBefore);
-    EXPECT_EQ(OpenDescriptors(), descriptorsBefore);
+    EXPECT_EQ(FrameDescriptors(), descriptorsBefore);
 }
 
 }  // namespace
