@@ -7,7 +7,7 @@
 
 namespace platform::core {
 
-// `bytes` rounded up to a whole number of pages.
+// `bytes` rounded up to a whole number of pages; no bytes still take a page.
 std::size_t WholePagesOf(std::size_t bytes);
 
 // Private pages of at least `bytes`, zero until written and page-aligned;

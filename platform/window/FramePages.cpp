@@ -66,7 +66,7 @@ private:
 
 std::shared_ptr<FramePages> FramePages::Create(std::size_t bytes)
 {
-    const std::size_t pages = core::WholePagesOf(bytes ? bytes : 1);
+    const std::size_t pages = core::WholePagesOf(bytes);
     const int descriptor = memfd_create("quelmar-frame", MFD_CLOEXEC);
     if (descriptor < 0)
         return nullptr;
@@ -103,7 +103,7 @@ FramePages::~FramePages()
 
 bool FramePages::MapViewOver(void* at) const
 {
-    const std::size_t pages = core::WholePagesOf(bytes_ ? bytes_ : 1);
+    const std::size_t pages = core::WholePagesOf(bytes_);
     if (mmap(at, pages, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_FIXED, descriptor_, 0) != MAP_FAILED)
         return true;
     // A refused fixed mapping may already have taken pages away: put zero

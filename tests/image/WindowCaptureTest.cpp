@@ -75,28 +75,42 @@ std::string DifferenceFromCoordinates(const CDibImage& image)
     return "";
 }
 
+// A window showing its coordinate colours, and an image of its left
+// `width` columns captured from it.
+struct CapturedWindow {
+    explicit CapturedWindow(int width)
+    {
+        window.FillWithCoordinates();
+        created = image.Create(width, kHeight);
+        image.Capture(&dc, {0, 0, width, kHeight});
+    }
+
+    SurfaceWindow window{kWidth, kHeight};
+    WindowObject wnd{&window.hwnd};
+    CClientDC dc{&wnd};
+    CDibImage image;
+    bool created = false;
+};
+
+bool MapsAFrame(const void* address) { return MappedFileAt(address).find("quelmar-frame") != std::string::npos; }
+
 TEST(WindowCapture, MapsTheFrameAndEachSideKeepsItsOwnPictureAfterwards)
 {
-    SurfaceWindow window(kWidth, kHeight);
-    window.FillWithCoordinates();
-    WindowObject wnd(&window.hwnd);
-    CClientDC dc(&wnd);
-    CDibImage image;
-    ASSERT_TRUE(image.Create(kWidth, kHeight));
-    image.Capture(&dc, {0, 0, kWidth, kHeight});
+    CapturedWindow captured(kWidth);
+    ASSERT_TRUE(captured.created);
+    CDibImage& image = captured.image;
 
-    EXPECT_NE(MappedFileAt(image.m_pBits).find("quelmar-frame"), std::string::npos)
-        << "the image copied the picture: " << MappedFileAt(image.m_pBits);
+    EXPECT_TRUE(MapsAFrame(image.m_pBits)) << "the image copied the picture: " << MappedFileAt(image.m_pBits);
     EXPECT_EQ(DifferenceFromCoordinates(image), "");
 
     // The window draws its next picture: the image keeps the one it took.
-    window.hwnd.surface.ImageForWriting().fill(Qt::black);
+    captured.window.hwnd.surface.ImageForWriting().fill(Qt::black);
     EXPECT_EQ(DifferenceFromCoordinates(image), "") << "after the window drew again";
 
     // The image's owner writes into it: the window keeps what it shows.
     auto* pixels = static_cast<std::uint32_t*>(image.m_pBits);
     std::fill(pixels, pixels + kWidth * kHeight, 0xFF123456u);
-    EXPECT_EQ(UprightImage(window.hwnd.surface).pixel(5, 5), qRgb(0, 0, 0));
+    EXPECT_EQ(UprightImage(captured.window.hwnd.surface).pixel(5, 5), qRgb(0, 0, 0));
     EXPECT_EQ(DibPixel(image.m_pBits, kWidth, kHeight, kWidth - 1, 0), 0xFF123456u);
 }
 
@@ -104,15 +118,11 @@ TEST(WindowCapture, MapsTheFrameAndEachSideKeepsItsOwnPictureAfterwards)
 // any other capture copies, and gives the same pixels as it always has.
 TEST(WindowCapture, APartOfTheWindowIsCopied)
 {
-    SurfaceWindow window(kWidth, kHeight);
-    window.FillWithCoordinates();
-    WindowObject wnd(&window.hwnd);
-    CClientDC dc(&wnd);
-    CDibImage image;
-    ASSERT_TRUE(image.Create(kWidth / 2, kHeight));
-    image.Capture(&dc, {0, 0, kWidth / 2, kHeight});
-    EXPECT_EQ(MappedFileAt(image.m_pBits).find("quelmar-frame"), std::string::npos);
-    EXPECT_EQ(DibPixel(image.m_pBits, kWidth / 2, kHeight, 7, 9), DibValue(SurfaceWindow::CoordinateColour(7, 9)));
+    CapturedWindow captured(kWidth / 2);
+    ASSERT_TRUE(captured.created);
+    EXPECT_FALSE(MapsAFrame(captured.image.m_pBits));
+    EXPECT_EQ(DibPixel(captured.image.m_pBits, kWidth / 2, kHeight, 7, 9),
+              DibValue(SurfaceWindow::CoordinateColour(7, 9)));
 }
 
 // Paint after paint the window draws a frame and the view captures it into
